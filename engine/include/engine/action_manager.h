@@ -1,0 +1,29 @@
+#pragma once
+// Runs every node's actions each frame; owned by the engine.
+
+#include <engine/action.h>
+
+#include <vector>
+
+namespace engine {
+
+class ActionManager {
+public:
+    // Starts `action` on `target` and keeps it until it ends or is stopped.
+    Action* add(Node* target, ActionPtr action);
+    void stopAll(Node* target);
+    std::size_t countFor(const Node* target) const;
+    std::size_t count() const;
+    // Advances every running action by dt, in the order they were started.
+    void tick(double dt);
+
+private:
+    struct Entry {
+        Node* target;
+        ActionPtr action;
+    };
+    std::vector<Entry> entries_;
+    bool ticking_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The game's audio player: background music and sound effects by file name.
+
+#include <string>
+
+namespace engine {
+
+class AudioDevice;
+
+class AudioPlayer {
+public:
+    explicit AudioPlayer(AudioDevice& device) : device_(device) {}
+    void playBackgroundMusic(const std::string& file, bool loop);
+    void setBackgroundMusicVolume(float volume);
+    float backgroundMusicVolume() const { return musicVolume_; }
+    // Plays an effect once (pitch 1, pan 0, gain 1) at the effects volume.
+    void playEffect(const std::string& file);
+    void stopAllEffects();
+    void setEffectsVolume(float volume);
+    float effectsVolume() const { return effectsVolume_; }
+
+private:
+    AudioDevice& device_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+};
+
+}  // namespace engine

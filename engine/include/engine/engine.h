@@ -1,0 +1,94 @@
+#pragma once
+// The engine context: one per running game, reachable from game code through Engine::get().
+
+#include <engine/action_manager.h>
+#include <engine/audio.h>
+#include <engine/draw_list.h>
+#include <engine/log.h>
+#include <engine/random.h>
+#include <engine/scene_controller.h>
+#include <engine/scheduler.h>
+#include <engine/texture_cache.h>
+#include <engine/touch.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Application;
+class ParticleEmitter;
+
+// What a host hands to the engine.
+struct HostInterfaces {
+    AssetReader& assets;
+    AudioDevice& audio;
+    HostServices& services;
+};
+
+class Engine {
+public:
+    // Makes this the current engine; `seed` drives particle randomness.
+    explicit Engine(HostInterfaces host, std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The current engine (there is exactly one while the game runs).
+    static Engine& get();
+    static Engine* current();
+
+    SceneController& scenes() { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actions() { return actions_; }
+    TextureCache& textures() { return textures_; }
+    AudioPlayer& audio() { return audio_; }
+    Log& log() { return log_; }
+    TouchDispatcher& touches() { return touches_; }
+    Random& random() { return random_; }
+    AssetReader& assets() { return host_.assets; }
+    HostServices& services() { return host_.services; }
+
+    // The application registered by the start hook (owned by the engine).
+    Application* application() const { return application_.get(); }
+    void adoptApplication(Application* app);
+
+    // Runs one frame of `dt` seconds: pending scene, timers, actions, particles.
+    // Does nothing while the frame loop is stopped. Returns true when the running scene changed.
+    bool frame(double dt);
+    // Game time in seconds: the sum of the frames advanced.
+    double now() const { return now_; }
+    std::uint64_t frameCount() const { return frames_; }
+    // Delivers one finger's touch to the running scene, at once.
+    void touch(TouchPhase phase, int id, Vec2 canvasPoint);
+    // The running scene as draw commands.
+    const DrawList& drawList();
+
+    // Nodes detached during callbacks wait here until the next frame.
+    void bury(std::unique_ptr<Node> node);
+    void registerEmitter(ParticleEmitter* e);
+    void unregisterEmitter(ParticleEmitter* e);
+    std::size_t liveNodeCount() const { return liveNodes_; }
+    void nodeCreated() { ++liveNodes_; }
+    void nodeDestroyed() { --liveNodes_; }
+
+private:
+    HostInterfaces host_;
+    Scheduler scheduler_;
+    ActionManager actions_;
+    TouchDispatcher touches_;
+    TextureCache textures_;
+    AudioPlayer audio_;
+    Log log_;
+    Random random_;
+    std::vector<ParticleEmitter*> emitters_;
+    std::vector<std::unique_ptr<Node>> graveyard_;
+    std::unique_ptr<Application> application_;
+    SceneController scenes_;
+    DrawList drawList_;
+    double now_ = 0.0;
+    std::uint64_t frames_ = 0;
+    std::size_t liveNodes_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The few interfaces a host implements so the engine can run on it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Reads asset files by the names the game uses ("More (1).png").
+class AssetReader {
+public:
+    virtual ~AssetReader() = default;
+    // Fills `bytes` and returns true, or returns false with a short reason in `error`.
+    virtual bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) = 0;
+};
+
+// Plays music and sound effects by file name.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual void playMusic(const std::string& file, bool loop) = 0;
+    virtual void setMusicVolume(float volume) = 0;
+    virtual void playEffect(const std::string& file) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+};
+
+// Where log lines, errors and open-URL requests go.
+class HostServices {
+public:
+    virtual ~HostServices() = default;
+    // A line of the game's debug log.
+    virtual void debugLog(const std::string& line) = 0;
+    // A line of the platform log.
+    virtual void platformLog(const std::string& priority, const std::string& tag, const std::string& text) = 0;
+    // An asset or input problem, one sentence naming the file or line.
+    virtual void error(const std::string& sentence) = 0;
+    // A request for the host app (more-games page, ad unit).
+    virtual void openURL(const std::string& text) = 0;
+    // The game asked to end the main loop.
+    virtual void endRequested() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The debug log, the platform log and error reports, all forwarded to the host.
+
+#include <string>
+
+namespace engine {
+
+class HostServices;
+
+class Log {
+public:
+    explicit Log(HostServices& services) : services_(services) {}
+    // printf-style line of the game's debug log.
+    void debug(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // One platform log line, e.g. ("debug", "main", "pizza_kitchen_start").
+    void platform(const std::string& priority, const std::string& tag, const std::string& text);
+    // One sentence naming the file or line that failed.
+    void error(const std::string& sentence);
+
+private:
+    HostServices& services_;
+};
+
+}  // namespace engine

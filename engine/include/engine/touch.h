@@ -1,0 +1,55 @@
+#pragma once
+// Multi-finger touch input delivered one finger at a time to node listeners.
+
+#include <engine/geometry.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// One finger's touch, in canvas points.
+struct Touch {
+    int id = 0;
+    Vec2 location{};
+    Vec2 startLocation{};
+    Vec2 previousLocation{};
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// A one-by-one listener owned by a node; began claims the finger when it returns true.
+struct TouchListener {
+    std::function<bool(const Touch&)> began;
+    std::function<void(const Touch&)> moved;
+    std::function<void(const Touch&)> ended;
+    std::function<void(const Touch&)> cancelled;
+    bool swallow = false;
+};
+
+class TouchDispatcher {
+public:
+    // Registers `listener` at the scene-graph priority of `owner` (topmost drawn first).
+    void add(Node* owner, TouchListener listener);
+    void removeAll(Node* owner);
+    // Delivers one finger's event to the listeners of the running scene rooted at `root`.
+    void dispatch(Node* root, TouchPhase phase, int id, Vec2 location);
+    std::size_t listenerCount() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Node* owner;
+        std::shared_ptr<TouchListener> listener;
+        std::uint64_t serial;
+    };
+    std::vector<Entry> entries_;
+    std::uint64_t nextSerial_ = 1;
+    std::map<int, Touch> fingers_;
+    std::map<int, std::vector<std::uint64_t>> claims_;
+};
+
+}  // namespace engine

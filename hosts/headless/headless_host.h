@@ -1,0 +1,99 @@
+#pragma once
+// The virtual-clock host: runs the whole game at full speed, records a trace, and draws
+// screenshots with the software renderer. The replay tool and every game test use it.
+
+#include <engine/engine.h>
+#include <engine/host.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// One trace line: "T KIND TEXT" with T the game time in seconds.
+struct TraceLine {
+    double time = 0.0;
+    std::string kind;
+    std::string text;
+};
+
+class HeadlessHost : public engine::AssetReader, public engine::AudioDevice, public engine::HostServices {
+public:
+    // Assets are read from `assetsDir`; `seed` drives particle randomness.
+    explicit HeadlessHost(std::string assetsDir, std::uint64_t seed = 1);
+    ~HeadlessHost() override;
+
+    // Starts the game as a phone host would: start hook, context attributes, launch finished.
+    void launch();
+    // Advances `frames` frames of exactly 1/60 s.
+    void advanceFrames(std::int64_t frames);
+    // Advances round(seconds x 60) frames.
+    void wait(double seconds);
+    // Finger `finger` touches, moves and lifts at canvas point (x, y), delivered at once.
+    void down(float x, float y, int finger = 0);
+    void move(float x, float y, int finger = 0);
+    void up(float x, float y, int finger = 0);
+    // down then up with no frame in between.
+    void tap(float x, float y);
+    // down at 1, one move per frame along the line for `seconds`, up at 2.
+    void drag(float x1, float y1, float x2, float y2, double seconds);
+    void background();
+    void foreground();
+
+    // Renders the current frame to a 768x1024 PNG; false with a reason on failure.
+    bool screenshot(const std::string& path, std::string& error);
+    // The running scene's node tree in the dump format (without the "T dump" line).
+    std::string dump() const;
+
+    // Game time: frames advanced / 60.
+    double now() const;
+    engine::Engine& engine() { return *engine_; }
+    const std::vector<TraceLine>& trace() const { return trace_; }
+    // Texts of the trace lines of one kind, in order.
+    std::vector<std::string> traceTexts(const std::string& kind) const;
+    void clearTrace() { trace_.clear(); }
+    // Also prints every trace line to `out` as it happens (null stops it).
+    void echoTraceTo(std::ostream* out) { echo_ = out; }
+    // Adds a line to the trace (the replay tool's own errors go here too).
+    void record(const std::string& kind, const std::string& text);
+
+    // The running scene's screen (its first child) as `Screen`, or null.
+    template <class Screen>
+    Screen* screen() {
+        engine::Scene* scene = engine_->scenes().runningScene();
+        if (!scene || scene->sortedChildren().empty()) return nullptr;
+        return dynamic_cast<Screen*>(scene->sortedChildren().front());
+    }
+
+    // engine::AssetReader
+    bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override;
+    // engine::AudioDevice
+    void playMusic(const std::string& file, bool loop) override;
+    void setMusicVolume(float volume) override;
+    void playEffect(const std::string& file) override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    // engine::HostServices
+    void debugLog(const std::string& line) override;
+    void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
+    void error(const std::string& sentence) override;
+    void openURL(const std::string& text) override;
+
+private:
+    void checkSound(const std::string& file);
+    std::string assetsDir_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::vector<TraceLine> trace_;
+    std::ostream* echo_ = nullptr;
+    std::vector<std::string> soundsChecked_;
+};
+
+// Runs a replay script against `host`, printing the trace to `out`; returns the exit status
+// (0, or 2 on a script error, which also prints an error line).
+int runReplayScript(HeadlessHost& host, const std::string& scriptText, const std::string& scriptName,
+                    std::ostream& out);
+
+}  // namespace headless
