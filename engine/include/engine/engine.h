@@ -3,7 +3,6 @@
 
 #include <engine/action_manager.h>
 #include <engine/audio.h>
-#include <engine/draw_list.h>
 #include <engine/log.h>
 #include <engine/random.h>
 #include <engine/scene_controller.h>
@@ -17,7 +16,13 @@
 namespace engine {
 
 class Application;
-class ParticleEmitter;
+
+// Something the engine advances once per frame, after the actions (particle emitters).
+class FrameSimulated {
+public:
+    virtual ~FrameSimulated() = default;
+    virtual void simulate(double dt) = 0;
+};
 
 // What a host hands to the engine.
 struct HostInterfaces {
@@ -53,7 +58,8 @@ public:
     Application* application() const { return application_.get(); }
     void adoptApplication(Application* app);
 
-    // Runs one frame of `dt` seconds: pending scene, timers, actions, particles.
+    // Runs one frame of `dt` seconds: pending scene, timers, actions, particles. Hosts then
+    // draw it with buildDrawList() on the running scene.
     // Does nothing while the frame loop is stopped. Returns true when the running scene changed.
     bool frame(double dt);
     // Game time in seconds: the sum of the frames advanced.
@@ -61,13 +67,11 @@ public:
     std::uint64_t frameCount() const { return frames_; }
     // Delivers one finger's touch to the running scene, at once.
     void touch(TouchPhase phase, int id, Vec2 canvasPoint);
-    // The running scene as draw commands.
-    const DrawList& drawList();
 
     // Nodes detached during callbacks wait here until the next frame.
     void bury(std::unique_ptr<Node> node);
-    void registerEmitter(ParticleEmitter* e);
-    void unregisterEmitter(ParticleEmitter* e);
+    void registerSimulated(FrameSimulated* s);
+    void unregisterSimulated(FrameSimulated* s);
     std::size_t liveNodeCount() const { return liveNodes_; }
     void nodeCreated() { ++liveNodes_; }
     void nodeDestroyed() { --liveNodes_; }
@@ -81,11 +85,10 @@ private:
     AudioPlayer audio_;
     Log log_;
     Random random_;
-    std::vector<ParticleEmitter*> emitters_;
+    std::vector<FrameSimulated*> simulated_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::unique_ptr<Application> application_;
     SceneController scenes_;
-    DrawList drawList_;
     double now_ = 0.0;
     std::uint64_t frames_ = 0;
     std::size_t liveNodes_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Particle effects in the standard particle-designer property-list format.
 
+#include <engine/engine.h>
 #include <engine/node.h>
 
 #include <cstdint>
@@ -57,7 +58,7 @@ struct Particle {
     float timeToLive;
 };
 
-class ParticleEmitter : public Node {
+class ParticleEmitter : public Node, public FrameSimulated {
 public:
     // An emitter from a property list; a bad file logs one error and yields an emitter that emits nothing.
     static std::unique_ptr<ParticleEmitter> create(const std::string& plistFile);
@@ -65,7 +66,7 @@ public:
     const char* kindName() const override { return "ParticleEmitter"; }
 
     // Advances the simulation; called by the engine once per frame.
-    void simulate(double dt);
+    void simulate(double dt) override;
     const std::vector<Particle>& particles() const { return particles_; }
     const ParticleConfig& config() const { return config_; }
     const Texture* texture() const { return texture_; }
