@@ -13,10 +13,11 @@
 
 namespace kitchen {
 
-// A sprite built with a screen: member, image, design point, z-order, stretched scale and first state.
+// A sprite built with a screen: member and its name, image, design point, z-order, stretched scale and first state.
 template <class Screen>
 struct SpriteRow {
     engine::Sprite* Screen::*member;
+    const char* name;  // the member's name, so dumps and tests find the node
     const char* image;
     engine::Vec2 at;
     int z = 0;
@@ -63,6 +64,7 @@ protected:
             sprite->setOpacity(row.opacity);
             sprite->setAnchor(row.anchor);
             sprite->setRotation(row.rotation);
+            sprite->setName(row.name);
             static_cast<Screen*>(this)->*row.member = sprite;
         }
     }
