@@ -1,9 +1,9 @@
 #pragma once
 // The assembly station: sauce, cheese, toppings and face, oven, grated cheese, serving.
 
-#include "screens/kitchen_screen.h"
-
 #include <memory>
+
+#include "screens/kitchen_screen.h"
 
 class Add_Sauce_4_play_area : public kitchen::KitchenScreen {
 public:

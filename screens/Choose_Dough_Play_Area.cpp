@@ -74,8 +74,6 @@ const ToolTapRow kToolTaps[] = {
     {8, &Dough::oil_bottle, {265, 342}, true, -45},
 };
 
-const Vec2 kStirPath[] = {{168, 188}, {172, 286}, {92, 233}, {256, 247}, {103, 258}, {233, 211}, {161, 248}};
-
 // One rolling step: the marker the pin must meet, and the dough image it swaps (none on the way down).
 struct RollStepRow {
     Sprite* Dough::*marker;
@@ -197,19 +195,6 @@ const DoughChainRow kDoughChain[] = {
 
 constexpr int kMixingStage = 11;
 
-template <class Row>
-const Row* rowForStage(const Row* begin, const Row* end, int stage) {
-    for (const Row* row = begin; row != end; ++row) {
-        if (row->stage == stage) return row;
-    }
-    return nullptr;
-}
-
-template <class Row, std::size_t N>
-const Row* rowForStage(const Row (&rows)[N], int stage) {
-    return rowForStage(rows, rows + N, stage);
-}
-
 }  // namespace
 
 std::unique_ptr<Dough> Dough::create() {
@@ -286,15 +271,11 @@ void Dough::toolTap(Vec2 location) {
         spoon->setRotation(-160);
         spoon->stopAllActions();
         spoon->setOpacity(255);
-        std::vector<engine::ActionPtr> path;
-        path.push_back(engine::moveTo(0.5, designPoint(166, 309)));
-        path.push_back(engine::delay(0.3));
-        for (Vec2 point : kStirPath) path.push_back(engine::moveTo(0.5, designPoint(point)));
-        spoon->runAction(engine::sequence(std::move(path)));
+        spoon->runAction(stirPath());
         scheduleOnce(&Dough::animation, 1.3f);
         return;
     }
-    const ToolTapRow* row = rowForStage(kToolTaps, stage);
+    const ToolTapRow* row = kitchen::rowForStage(kToolTaps, stage);
     if (!row || !hits(this->*row->tool, location)) return;
     Sprite* tool = this->*row->tool;
     playEffect("Button_Click.mp3", true);
@@ -343,7 +324,7 @@ void Dough::animation(float) {
         scheduleOnce(&Dough::animation_complete, 0.5f);
         return;
     }
-    const PourRow* row = rowForStage(kPours, stage);
+    const PourRow* row = kitchen::rowForStage(kPours, stage);
     if (!row) return;
     if (row->drop) (this->*row->drop)->setVisible(true);
     (this->*row->animated)
@@ -357,14 +338,14 @@ void Dough::animation_complete(float) {
         doughChainStep(0);
         return;
     }
-    const PourEndRow* row = rowForStage(kPourEnds, stage);
+    const PourEndRow* row = kitchen::rowForStage(kPourEnds, stage);
     if (!row) return;
     Sprite* tool = this->*row->tool;
     if (row->hide) (this->*row->hide)->setVisible(false);
     if (row->stopTool) tool->stopAllActions();
     if (row->image) tool->setImage(row->image);
     tool->setRotation(row->rotation);
-    toolExit(tool, row->rise);
+    toolExit(*tool, 25, row->rise);
     scheduleOnce(&Dough::tool_activate, 1.7f);
 }
 
@@ -389,29 +370,15 @@ void Dough::doughChainStep(int index) {
 }
 
 void Dough::tool_activate(float) {
-    const StepEndRow* row = rowForStage(kStepEnds, stage);
+    const StepEndRow* row = kitchen::rowForStage(kStepEnds, stage);
     if (!row) return;
     stage = row->stage + 1;
-    addToolParticle();
+    tool_particle = addToolParticle();
     if (row->blinksNext) {
         (this->*row->blinksNext)->runAction(blink());
     } else {
         endOfMixing();
     }
-}
-
-void Dough::toolExit(Sprite* tool, float rise) {
-    const Vec2 at = tool->position();
-    tool->runAction(engine::sequence(engine::delay(0.2), engine::moveTo(0.5, {at.x + 25, at.y + rise}),
-                                     engine::moveTo(1.0, {at.x - 800, at.y + rise})));
-}
-
-void Dough::addToolParticle() {
-    auto effect = engine::ParticleEmitter::create("tool_particle_111.plist");
-    effect->setPosition(designPoint(181.33, 257.42));
-    stretch(*effect);
-    effect->setName("tool_particle");
-    tool_particle = addChild(std::move(effect), 0);
 }
 
 void Dough::endOfMixing() {

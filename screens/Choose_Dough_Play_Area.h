@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "screens/kitchen_screen.h"
+#include "screens/station_screen.h"
 
-class Choose_Dough_Play_Area : public kitchen::KitchenScreen {
+class Choose_Dough_Play_Area : public kitchen::StationScreen {
 public:
     // A built screen, or null when building failed.
     static std::unique_ptr<Choose_Dough_Play_Area> create();
@@ -76,8 +76,6 @@ private:
     void toolTap(engine::Vec2 location);
     void rollingDrag(const engine::Touch& touch);
     void rollingEnd();
-    void toolExit(engine::Sprite* tool, float rise);
-    void addToolParticle();
     void endOfMixing();
     void doughChainStep(int index);
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The ad loading screen, shown as a scene or laid over a station.
 
-#include "screens/kitchen_screen.h"
-
 #include <memory>
+
+#include "screens/kitchen_screen.h"
 
 class Loading_Ad_Screen : public kitchen::KitchenScreen {
 public:

@@ -1,8 +1,12 @@
 #include "screens/Main_Screen.h"
 
-std::unique_ptr<Main_Screen> Main_Screen::create() { return kitchen::createScreen<Main_Screen>(); }
+std::unique_ptr<Main_Screen> Main_Screen::create() {
+    return kitchen::createScreen<Main_Screen>();
+}
 
-std::unique_ptr<engine::Scene> Main_Screen::createScene() { return kitchen::createSceneWith<Main_Screen>(); }
+std::unique_ptr<engine::Scene> Main_Screen::createScene() {
+    return kitchen::createSceneWith<Main_Screen>();
+}
 
 bool Main_Screen::init() {
     if (!initScreen()) return false;
@@ -10,8 +14,12 @@ bool Main_Screen::init() {
     return true;
 }
 
-bool Main_Screen::touchBegan(const engine::Touch&) { return true; }
+bool Main_Screen::touchBegan(const engine::Touch&) {
+    return true;
+}
 
 void Main_Screen::touchMoved(const engine::Touch&) {}
 
-void Main_Screen::touchEnded(const engine::Touch& touch) { logTouchLocation(touch); }
+void Main_Screen::touchEnded(const engine::Touch& touch) {
+    logTouchLocation(touch);
+}

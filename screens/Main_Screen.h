@@ -1,9 +1,9 @@
 #pragma once
 // The main menu.
 
-#include "screens/kitchen_screen.h"
-
 #include <memory>
+
+#include "screens/kitchen_screen.h"
 
 class Main_Screen : public kitchen::KitchenScreen {
 public:

@@ -6,7 +6,9 @@ namespace kitchen {
 
 using engine::Engine;
 
-void KitchenScreen::menuCloseCallback() { Engine::get().scenes().end(); }
+void KitchenScreen::menuCloseCallback() {
+    Engine::get().scenes().end();
+}
 
 bool KitchenScreen::initScreen() {
     if (!Layer::init()) return false;

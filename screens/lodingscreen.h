@@ -1,9 +1,9 @@
 #pragma once
 // The splash screen, first scene of the game.
 
-#include "screens/kitchen_screen.h"
-
 #include <memory>
+
+#include "screens/kitchen_screen.h"
 
 class lodingscreen : public kitchen::KitchenScreen {
 public:
