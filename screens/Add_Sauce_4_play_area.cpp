@@ -304,7 +304,7 @@ bool Assembly::touchBegan(const engine::Touch& touch) {
     if (hits(games_trailer_button, location)) playEffect("save_sfx.mp3", true);
     if (hits(more_button, location)) {
         playEffect("save_sfx.mp3", true);
-        openURL("Chartboost_othergames");
+        openURL(kitchen::kMoreGamesKeyword);
     }
     if (hits(home_button, location)) {
         playEffect("save_sfx.mp3", true);
@@ -422,7 +422,7 @@ void Assembly::enterServing() {
         (this->*place.sprite)->runAction(engine::moveTo(1.0, designPoint(place.at)));
     }
     Which_View = 4;
-    if (auto overlay = Loading_Ad_Screen::create()) addChild(std::move(overlay), 5000000);
+    Loading_Ad_Screen::layOver(*this);
 }
 
 void Assembly::enterFinale() {

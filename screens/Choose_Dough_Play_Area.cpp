@@ -226,7 +226,7 @@ bool Dough::touchBegan(const engine::Touch& touch) {
     if (hits(games_trailer_button, location)) playEffect("save_sfx.mp3", true);
     if (hits(more_button, location)) {
         playEffect("save_sfx.mp3", true);
-        openURL("Chartboost_othergames");
+        openURL(kitchen::kMoreGamesKeyword);
     }
     if (roll_phase == 3 && hits(next_button, location)) {
         roll_phase = 4;
@@ -260,7 +260,7 @@ void Dough::rollingSetUp() {
     for (Sprite* shown : {powder, dough_stretch_1, rolling_pin}) shown->setVisible(true);
     rolling_pin->runAction(engine::moveTo(0.5, designPoint(421.94, 80.71)));
     Which_View = 2;
-    if (auto overlay = Loading_Ad_Screen::create()) addChild(std::move(overlay), 5000000);
+    Loading_Ad_Screen::layOver(*this);
 }
 
 void Dough::toolTap(Vec2 location) {

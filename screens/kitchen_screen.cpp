@@ -27,6 +27,11 @@ void KitchenScreen::stretch(engine::Node& node, float s) const {
     node.setScaleY(height_factor * s);
 }
 
+void KitchenScreen::placeAt(engine::Node& node, engine::Vec2 at, float s) const {
+    node.setPosition(designPoint(at));
+    stretch(node, s);
+}
+
 engine::Sprite* KitchenScreen::addSprite(const char* image, engine::Vec2 at, int z, float scale) {
     auto sprite = engine::Sprite::create(image);
     sprite->setPosition(designPoint(at));

@@ -218,7 +218,7 @@ bool Sauce::touchBegan(const engine::Touch& touch) {
     if (hits(games_trailer_button, location)) playEffect("save_sfx.mp3", true);
     if (hits(more_button, location)) {
         playEffect("save_sfx.mp3", true);
-        openURL("Chartboost_othergames");
+        openURL(kitchen::kMoreGamesKeyword);
     }
     if (hits(back_button, location)) {
         playEffect("Button_Click.mp3", true);

@@ -1,0 +1,129 @@
+"""Shared drawing kit for the game's SVG art: palette, outline, shading helpers, rendering."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+# Palette of the art direction; extend sparingly.
+TOMATO = "#e53935"
+CHEESE = "#ffd54f"
+DOUGH = "#f3d9a4"
+CRUST = "#c98b45"
+BASIL = "#43a047"
+SKY = "#4fc3f7"
+WATER = "#64b5f6"
+CREAM = "#fff8e1"
+WOOD = "#a1683a"
+PINK = "#f48fb1"
+PURPLE = "#9575cd"
+WHITE = "#ffffff"
+OUTLINE = "#4a2c1d"
+
+# Extensions used where the base palette has no fitting colour.
+ORANGE = "#fb8c00"
+STEEL = "#b0bec5"
+DARK_STEEL = "#78909c"
+TILE = "#e8f4f8"
+WALL = "#fdeccd"
+BLACK_GRAIN = "#3e2723"
+
+OUTLINE_WIDTH = 5
+
+
+def stroke(width=OUTLINE_WIDTH, colour=OUTLINE):
+    """Attributes for the warm outline with round joins and caps."""
+    return (f'stroke="{colour}" stroke-width="{width}" '
+            'stroke-linejoin="round" stroke-linecap="round"')
+
+
+def shadow_filter(fid="shadow", dy=4, blur=3, opacity=0.2):
+    """Soft drop shadow under objects that stand on the table (light from top left)."""
+    return (f'<filter id="{fid}" x="-20%" y="-20%" width="140%" height="150%">'
+            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur}"/>'
+            f'<feOffset dx="0" dy="{dy}" result="b"/>'
+            f'<feComponentTransfer><feFuncA type="linear" slope="{opacity}"/></feComponentTransfer>'
+            '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+
+
+def highlight_gradient(gid="hl", opacity=0.55):
+    """Radial white glow placed towards the top left of a shape."""
+    return (f'<radialGradient id="{gid}" cx="0.3" cy="0.25" r="0.55">'
+            f'<stop offset="0" stop-color="#ffffff" stop-opacity="{opacity}"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
+
+
+def shade_gradient(gid="shade", opacity=0.28):
+    """Darkening towards the bottom right, for the one inner shade per object."""
+    return (f'<linearGradient id="{gid}" x1="0.2" y1="0.15" x2="0.85" y2="1">'
+            '<stop offset="0.45" stop-color="#4a2c1d" stop-opacity="0"/>'
+            f'<stop offset="1" stop-color="#4a2c1d" stop-opacity="{opacity}"/></linearGradient>')
+
+
+def defs(*extra):
+    """The standard <defs> block (shadow, highlight, shade) plus any extra definitions."""
+    return ("<defs>" + shadow_filter() + highlight_gradient() + shade_gradient()
+            + "".join(extra) + "</defs>")
+
+
+def shaded(shape, fill, width=OUTLINE_WIDTH):
+    """Draw one SVG shape (an element without fill/stroke, e.g. '<circle cx=.. />' minus the
+    closing) as a filled body, its inner shade, its highlight and its outline."""
+    body = shape.rstrip("/>").rstrip()
+    return (f'{body} fill="{fill}"/>'
+            f'{body} fill="url(#shade)"/>'
+            f'{body} fill="url(#hl)"/>'
+            f'{body} fill="none" {stroke(width)}/>')
+
+
+def highlight_blob(cx, cy, rx, ry, opacity=0.6, angle=-30):
+    """A small glossy highlight ellipse (top left of an object)."""
+    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#ffffff" '
+            f'fill-opacity="{opacity}" transform="rotate({angle} {cx} {cy})"/>')
+
+
+def svg_doc(w, h, body, extra_defs=()):
+    """A complete SVG document of w x h pixels with the standard definitions."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">' + defs(*extra_defs) + body + "</svg>")
+
+
+def fail(message):
+    """Stop the generator with a one-line error and a non-zero status."""
+    print(f"error: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def render(svg, path, w, h):
+    """Render SVG text to a PNG of exactly w x h pixels, with no metadata, so that
+    every run writes the same bytes."""
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as src:
+        src.write(svg)
+        src_path = src.name
+    try:
+        result = subprocess.run(
+            ["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", path, src_path],
+            capture_output=True, text=True, check=False)
+        if result.returncode != 0:
+            fail(f"rsvg-convert failed for {os.path.basename(path)}: {result.stderr.strip()}")
+        _strip_metadata(path)
+    finally:
+        os.unlink(src_path)
+
+
+def _strip_metadata(path):
+    """Re-save through PIL without text or time chunks, so the bytes depend only on pixels."""
+    from PIL import Image
+
+    with Image.open(path) as img:
+        img.load()
+        clean = img.convert("RGBA")
+    clean.save(path, format="PNG", optimize=False, compress_level=9)
+
+
+def out_dir():
+    """The output folder given as the generator's only argument."""
+    if len(sys.argv) != 2:
+        fail(f"usage: {os.path.basename(sys.argv[0])} OUTDIR")
+    os.makedirs(sys.argv[1], exist_ok=True)
+    return sys.argv[1]
