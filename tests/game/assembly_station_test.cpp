@@ -225,7 +225,7 @@ TEST_F(PanelTest, TheLatestFaceChoiceDrawsOnTop) {
     tapOn(a->hair_choices[3]);
     EXPECT_EQ(a->hair->imageName(), "Hair_03.png");
     EXPECT_EQ(a->hair_choices[3]->opacity(), 150);
-    host.tap(10, 600);
+    host.tap(384, 700);
     EXPECT_EQ(a->hair_choices[3]->opacity(), 255) << "the highlight lasts one touch";
     tapOn(a->mouth_tab);
     tapOn(a->panel_next);
