@@ -1,17 +1,125 @@
 #include "screens/Loading_Ad_Screen.h"
 
-std::unique_ptr<Loading_Ad_Screen> Loading_Ad_Screen::create() { return kitchen::createScreen<Loading_Ad_Screen>(); }
+#include <string>
+#include <utility>
 
-std::unique_ptr<engine::Scene> Loading_Ad_Screen::createScene() { return kitchen::createSceneWith<Loading_Ad_Screen>(); }
+#include "screens/Add_Sauce_4_play_area.h"
+#include "screens/ad_units.h"
+#include "screens/globals.h"
+#include "screens/inventory.h"
+
+using namespace engine;
+
+namespace {
+
+using Row = kitchen::InventoryRow<Loading_Ad_Screen>;
+
+constexpr Color kWhite{255, 255, 255, 255};
+
+const Row kAdInventory[] = {
+    {&Loading_Ad_Screen::background, "background", "play_screen_Bg.png", {384, 512}},
+    {&Loading_Ad_Screen::trans_image, "trans_image", "trans-bg.png", {384, 512}},
+    {&Loading_Ad_Screen::loading_label, "loading_label", "Loading..", {400, 580}, 1, 1.0f, 60, kWhite},
+    {&Loading_Ad_Screen::bar_back, "bar_back", "progress-back1.png", {385, 445}},
+    {&Loading_Ad_Screen::progress_bar, "progress_bar", "progress-top2.png", {385, 445}},
+    // Its text is replaced by the first tick, which also makes it visible.
+    {&Loading_Ad_Screen::percent_label, "percent_label", "40", {400, 520}, 0, 0.0f, 30, kWhite},
+};
+
+// What the screen does for each caller, by the value of Which_View.
+enum class WhenFull { MoveOff, OpenAssembly };
+struct Route {
+    int which_view;
+    const char* ad_unit;
+    const char* log_word;
+    WhenFull when_full;
+};
+constexpr Route kRoutes[] = {
+    {2, kitchen::kStationsAdUnit, "vortlan11111", WhenFull::MoveOff},       // overlay on the dough station
+    {3, kitchen::kStationsAdUnit, "vortlan11111", WhenFull::OpenAssembly},  // scene after the sauce station
+    {4, kitchen::kAssemblyAdUnit, "vortlan13333", WhenFull::MoveOff},       // overlay on the assembly station
+};
+
+// The route of the current caller, or null when nobody set Which_View.
+const Route* currentRoute() {
+    for (const Route& route : kRoutes) {
+        if (route.which_view == Which_View) return &route;
+    }
+    return nullptr;
+}
+
+constexpr float kAdRequestPercent = 30;
+constexpr double kTickSeconds = 0.1;
+
+}  // namespace
+
+std::unique_ptr<Loading_Ad_Screen> Loading_Ad_Screen::create() {
+    return kitchen::createScreen<Loading_Ad_Screen>();
+}
+
+std::unique_ptr<Scene> Loading_Ad_Screen::createScene() {
+    return kitchen::createSceneWith<Loading_Ad_Screen>();
+}
+
+Loading_Ad_Screen* Loading_Ad_Screen::layOver(Node& station) {
+    auto overlay = create();
+    if (!overlay) return nullptr;
+    return station.addChild(std::move(overlay), kOverlayZ);
+}
 
 bool Loading_Ad_Screen::init() {
     if (!initScreen()) return false;
+    kitchen::buildInventory(*this, kAdInventory);
+    trans_image->setScaleX(width_factor * 1.4f);
+    const float mean = meanFactor();
+    loading_label->runAction(repeatForever(sequence(scaleTo(1, 1.1f * mean), scaleTo(1, mean))));
+
+    percent_count = 1;
+    progressbar_fill_start();
     registerTouchHandlers<Loading_Ad_Screen>();
     return true;
 }
 
-bool Loading_Ad_Screen::touchBegan(const engine::Touch&) { return true; }
+void Loading_Ad_Screen::progressbar_fill_start() {
+    schedule(&Loading_Ad_Screen::progress_done, kTickSeconds);
+}
 
-void Loading_Ad_Screen::touchMoved(const engine::Touch&) {}
+void Loading_Ad_Screen::progress_done(float) {
+    progress_bar->setVisible(true);
+    const Route* route = currentRoute();
+    if (progress_bar->percentage() < 100) {
+        if (progress_bar->percentage() == kAdRequestPercent && route != nullptr) {
+            Engine::get().log().debug("%s", route->log_word);
+            openURL(route->ad_unit);
+        }
+        progress_bar->setPercentage(progress_bar->percentage() + 1);
+    } else {
+        unschedule(&Loading_Ad_Screen::progress_done);
+        percent_label->runAction(scaleTo(0.5, 0));
+        if (route != nullptr && route->when_full == WhenFull::MoveOff) moveOffCanvas();
+        if (route != nullptr && route->when_full == WhenFull::OpenAssembly) kitchen::goTo<Add_Sauce_4_play_area>();
+    }
+    if (percent_count <= 99) {
+        percent_label->setScale(meanFactor());
+        ++percent_count;
+        percent_label->setText(std::to_string(percent_count));
+    }
+}
 
-void Loading_Ad_Screen::touchEnded(const engine::Touch& touch) { logTouchLocation(touch); }
+void Loading_Ad_Screen::moveOffCanvas() {
+    const std::pair<Node*, Vec2> parked[] = {
+        {background, {4000, 650}}, {trans_image, {4000, 650}},  {loading_label, {4000, 650}},
+        {bar_back, {3850, 445}},   {progress_bar, {3850, 445}}, {percent_label, {4000, 520}},
+    };
+    for (const auto& [node, at] : parked) node->setPosition(designPoint(at));
+}
+
+bool Loading_Ad_Screen::touchBegan(const Touch&) {
+    return true;
+}
+
+void Loading_Ad_Screen::touchMoved(const Touch&) {}
+
+void Loading_Ad_Screen::touchEnded(const Touch& touch) {
+    logTouchLocation(touch);
+}

@@ -1,17 +1,89 @@
 #include "screens/Main_Screen.h"
 
-std::unique_ptr<Main_Screen> Main_Screen::create() { return kitchen::createScreen<Main_Screen>(); }
+#include "screens/Choose_Dough_Play_Area.h"
+#include "screens/inventory.h"
 
-std::unique_ptr<engine::Scene> Main_Screen::createScene() { return kitchen::createSceneWith<Main_Screen>(); }
+using namespace engine;
+
+namespace {
+
+using Row = kitchen::InventoryRow<Main_Screen>;
+
+// Built in this order; the character, Play and More slide in from off the canvas, and the
+// games-trailer button never reaches it.
+const Row kMenuInventory[] = {
+    {&Main_Screen::background, "background", "Main_Screen_Bg.png", {384, 512}},
+    {&Main_Screen::title, "title", "Title (2).png", {245, 623}},
+    {&Main_Screen::character, "character", "Main_Screen_Character.png", {1000, 517}},
+    {&Main_Screen::play_button, "play_button", "Play_Button.png", {-255, 360}, 5},
+    {&Main_Screen::more_button, "more_button", "More_Button.png", {-106, 98}},
+    {&Main_Screen::games_trailer_button, "games_trailer_button", "Games_Trailer_02.png", {3280000.09f, -200}},
+};
+
+constexpr const char* kPressSound = "save_sfx.mp3";
+
+}  // namespace
+
+std::unique_ptr<Main_Screen> Main_Screen::create() {
+    return kitchen::createScreen<Main_Screen>();
+}
+
+std::unique_ptr<Scene> Main_Screen::createScene() {
+    return kitchen::createSceneWith<Main_Screen>();
+}
 
 bool Main_Screen::init() {
     if (!initScreen()) return false;
+    kitchen::buildInventory(*this, kMenuInventory);
+
+    const float mean = meanFactor();
+    title->runAction(rotateBy(1.3, 360));
+    title->runAction(repeatForever(sequence(scaleTo(0.5, 0.9f * mean), scaleTo(0.5, mean), delay(0.3))));
+    character->runAction(sequence(delay(0.5), moveTo(0.3, designPoint(554, 517))));
+    character->runAction(repeatForever(sequence(delay(1), jumpTo(0.5, designPoint(560, 517), 10, 1), delay(2))));
+    play_button->runAction(sequence(delay(1.5), easeBackOut(moveTo(1, designPoint(255, 360)))));
+    play_button->runAction(pulse());
+    more_button->runAction(sequence(delay(0.7), moveTo(0.3, designPoint(106, 98))));
+    games_trailer_button->runAction(pulse());
+
     registerTouchHandlers<Main_Screen>();
     return true;
 }
 
-bool Main_Screen::touchBegan(const engine::Touch&) { return true; }
+void Main_Screen::burst(const char* plist, Vec2 at, int z) {
+    auto emitter = ParticleEmitter::create(plist);
+    emitter->setName("menu_particle");
+    placeAt(*emitter, at);
+    menu_particle = addChild(std::move(emitter), z);
+}
 
-void Main_Screen::touchMoved(const engine::Touch&) {}
+void Main_Screen::redirect(float) {
+    kitchen::goTo<Choose_Dough_Play_Area>();
+}
 
-void Main_Screen::touchEnded(const engine::Touch& touch) { logTouchLocation(touch); }
+bool Main_Screen::touchBegan(const Touch& touch) {
+    const Vec2 at = touch.location;
+    if (hits(games_trailer_button, at)) playEffect(kPressSound, true);
+    if (hits(play_button, at)) {
+        playEffect(kPressSound, true);
+        burst("tool_particle_11.plist", {324.10f, 431.13f}, 10);
+        // A second tap only re-arms the pending timer, which keeps the first tap's due time.
+        scheduleOnce(&Main_Screen::redirect, 0.5f);
+    }
+    if (hits(more_button, at)) {
+        playEffect(kPressSound, true);
+        openURL(kitchen::kMoreGamesKeyword);
+    }
+    if (hits(character, at)) {
+        playEffect(kPressSound, true);
+        burst("tool_particle_111.plist", {586.67f, 548.94f}, 0);
+        character->runAction(pressPulse());
+    }
+    return true;
+}
+
+void Main_Screen::touchMoved(const Touch&) {}
+
+void Main_Screen::touchEnded(const Touch& touch) {
+    logTouchLocation(touch);
+}

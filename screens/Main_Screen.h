@@ -1,9 +1,12 @@
 #pragma once
-// The main menu.
+// The main menu: Play starts a game, More asks for the more-games page.
 
-#include "screens/kitchen_screen.h"
+#include <engine/particles.h>
+#include <engine/sprite.h>
 
 #include <memory>
+
+#include "screens/kitchen_screen.h"
 
 class Main_Screen : public kitchen::KitchenScreen {
 public:
@@ -17,4 +20,20 @@ public:
     bool touchBegan(const engine::Touch& touch);
     void touchMoved(const engine::Touch& touch);
     void touchEnded(const engine::Touch& touch);
+
+    // Opens the dough station.
+    void redirect(float);
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::Sprite* character = nullptr;
+    engine::Sprite* play_button = nullptr;
+    engine::Sprite* more_button = nullptr;
+    engine::Sprite* games_trailer_button = nullptr;
+    // The burst the last tap started; null until then.
+    engine::ParticleEmitter* menu_particle = nullptr;
+
+private:
+    // Starts a particle burst from `plist` at a design point.
+    void burst(const char* plist, engine::Vec2 at, int z);
 };

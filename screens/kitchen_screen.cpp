@@ -6,7 +6,9 @@ namespace kitchen {
 
 using engine::Engine;
 
-void KitchenScreen::menuCloseCallback() { Engine::get().scenes().end(); }
+void KitchenScreen::menuCloseCallback() {
+    Engine::get().scenes().end();
+}
 
 bool KitchenScreen::initScreen() {
     if (!Layer::init()) return false;
@@ -23,6 +25,11 @@ engine::Vec2 KitchenScreen::designPoint(double x, double y) const {
 void KitchenScreen::stretch(engine::Node& node, float s) const {
     node.setScaleX(width_factor * s);
     node.setScaleY(height_factor * s);
+}
+
+void KitchenScreen::placeAt(engine::Node& node, engine::Vec2 at, float s) const {
+    node.setPosition(designPoint(at));
+    stretch(node, s);
 }
 
 engine::Sprite* KitchenScreen::addSprite(const char* image, engine::Vec2 at, int z, float scale) {

@@ -13,6 +13,9 @@
 
 namespace kitchen {
 
+// What every More button sends to the host app.
+constexpr const char* kMoreGamesKeyword = "Chartboost_othergames";
+
 // A sprite built with a screen: member, image, design point, z-order, stretched scale and first state.
 template <class Screen>
 struct SpriteRow {
@@ -38,6 +41,8 @@ public:
 
     // Asks the engine to end its main loop. No control is connected to it.
     void menuCloseCallback();
+    // Puts `node` at a design point with stretched scale `s`.
+    void placeAt(engine::Node& node, engine::Vec2 at, float s = 1.0f) const;
 
 protected:
     // Steps every building step starts with: base layer, window size, factors.

@@ -1,0 +1,124 @@
+#!/usr/bin/python3
+"""Full-canvas backgrounds: splash, main menu, the play kitchen and the ad screen's veil."""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+import svgkit as k  # noqa: E402
+
+W, H = 768, 1024
+
+
+def sunburst(cx, cy, rays, inner, outer, opacity):
+    """Soft alternating rays around a centre, for the cheerful front screens."""
+    step = 2 * math.pi / rays
+    body = ""
+    for i in range(0, rays, 2):
+        a0, a1 = i * step, (i + 1) * step
+        pts = f"{cx},{cy} {cx + 1400 * math.cos(a0):.1f},{cy + 1400 * math.sin(a0):.1f} " \
+              f"{cx + 1400 * math.cos(a1):.1f},{cy + 1400 * math.sin(a1):.1f}"
+        body += f'<polygon points="{pts}" fill="{outer}" fill-opacity="{opacity}"/>'
+    return (f'<rect width="{W}" height="{H}" fill="{inner}"/>' + body)
+
+
+def floating_food(items):
+    """Small faint food doodles scattered at fixed spots (x, y, kind, size)."""
+    body = ""
+    for x, y, kind, r in items:
+        if kind == "tomato":
+            body += (f'<circle cx="{x}" cy="{y}" r="{r}" fill="{k.TOMATO}"/>'
+                     f'<path d="M{x - r * 0.4},{y - r * 0.85} L{x},{y - r * 0.55} L{x + r * 0.4},{y - r * 0.85}" '
+                     f'fill="none" stroke="{k.BASIL}" stroke-width="{r * 0.25:.1f}" stroke-linecap="round"/>')
+        elif kind == "basil":
+            body += (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.55:.1f}" fill="{k.BASIL}" '
+                     f'transform="rotate(-30 {x} {y})"/>')
+        else:
+            body += (f'<polygon points="{x - r},{y + r * 0.7:.1f} {x + r},{y + r * 0.7:.1f} {x},{y - r}" '
+                     f'fill="{k.CHEESE}" stroke-linejoin="round" stroke="{k.CHEESE}" stroke-width="{r * 0.3:.1f}"/>')
+    return f'<g opacity="0.35">{body}</g>'
+
+
+SPLASH_FOOD = [(80, 90, "tomato", 26), (690, 80, "basil", 26), (700, 330, "cheese", 24), (60, 420, "cheese", 22),
+               (720, 620, "tomato", 24), (620, 980, "basil", 24), (330, 960, "tomato", 20)]
+MENU_FOOD = [(90, 60, "cheese", 24), (680, 110, "tomato", 28), (40, 280, "basil", 24), (730, 300, "basil", 22),
+             (380, 60, "tomato", 20)]
+
+
+def splash():
+    return k.svg_doc(W, H, sunburst(384, 300, 24, "#ffe082", k.CHEESE, 0.55)
+                     + f'<rect y="820" width="{W}" height="204" fill="{k.CRUST}"/>'
+                     + f'<rect y="820" width="{W}" height="14" fill="#ffffff" fill-opacity="0.25"/>'
+                     + floating_food(SPLASH_FOOD))
+
+
+def checked_cloth(top):
+    """A red and white checked tablecloth from y = top to the bottom edge."""
+    cell = 48
+    body = f'<rect y="{top}" width="{W}" height="{H - top}" fill="{k.WHITE}"/>'
+    for row in range((H - top) // cell + 1):
+        for col in range(W // cell + 1):
+            if (row + col) % 2 == 0:
+                body += f'<rect x="{col * cell}" y="{top + row * cell}" width="{cell}" height="{cell}" ' \
+                        f'fill="{k.TOMATO}" fill-opacity="0.75"/>'
+    return body + f'<rect y="{top}" width="{W}" height="10" fill="{k.OUTLINE}" fill-opacity="0.25"/>'
+
+
+def menu():
+    return k.svg_doc(W, H, sunburst(384, 420, 20, "#b3e5fc", "#e1f5fe", 0.8)
+                     + checked_cloth(800) + floating_food(MENU_FOOD))
+
+
+def wall_tiles(bottom):
+    tile = 64
+    body = f'<rect width="{W}" height="{bottom}" fill="{k.WALL}"/>'
+    for y in range(0, bottom, tile):
+        body += f'<line x1="0" y1="{y}" x2="{W}" y2="{y}" stroke="#ead2a8" stroke-width="3"/>'
+    for x in range(0, W + 1, tile):
+        body += f'<line x1="{x}" y1="0" x2="{x}" y2="{bottom}" stroke="#ead2a8" stroke-width="3"/>'
+    return body
+
+
+def kitchen():
+    """Calm tiled wall over a wooden table top that holds the tools."""
+    table = 520
+    planks = "".join(f'<line x1="0" y1="{y}" x2="{W}" y2="{y}" stroke="#8a5630" stroke-width="3" '
+                     'stroke-opacity="0.45"/>' for y in range(table + 110, H, 110))
+    grain = "".join(f'<path d="M{x},{y} q40,-8 80,0" fill="none" stroke="#8a5630" stroke-width="3" '
+                    'stroke-opacity="0.3" stroke-linecap="round"/>'
+                    for x, y in [(90, 600), (520, 680), (260, 790), (610, 900), (120, 960), (400, 580)])
+    return k.svg_doc(W, H, wall_tiles(table)
+                     + f'<rect y="{table}" width="{W}" height="{H - table}" fill="{k.WOOD}"/>'
+                     + f'<rect y="{table}" width="{W}" height="{H - table}" fill="url(#tabletop)"/>'
+                     + planks + grain
+                     + f'<rect y="{table - 6}" width="{W}" height="18" rx="6" fill="{k.CRUST}" {k.stroke(4)}/>',
+                     extra_defs=['<linearGradient id="tabletop" x1="0" y1="0" x2="0" y2="1">'
+                                 '<stop offset="0" stop-color="#ffffff" stop-opacity="0.18"/>'
+                                 '<stop offset="1" stop-color="#4a2c1d" stop-opacity="0.2"/></linearGradient>'])
+
+
+def veil():
+    """Dark translucent cover that lets the white loading text stand out."""
+    return k.svg_doc(W, H, f'<rect width="{W}" height="{H}" fill="url(#veil)"/>',
+                     extra_defs=['<radialGradient id="veil" cx="0.5" cy="0.5" r="0.75">'
+                                 '<stop offset="0" stop-color="#4a2c1d" stop-opacity="0.55"/>'
+                                 '<stop offset="1" stop-color="#2b1810" stop-opacity="0.8"/></radialGradient>'])
+
+
+BACKGROUNDS = [
+    ("GW_LOADDING_SCREEN_BG.png", splash),
+    ("Main_Screen_Bg.png", menu),
+    ("play_screen_Bg.png", kitchen),
+    ("trans-bg.png", veil),
+]
+
+
+def main():
+    out = k.out_dir()
+    for name, draw in BACKGROUNDS:
+        k.render(draw(), os.path.join(out, name), W, H)
+
+
+if __name__ == "__main__":
+    main()
