@@ -59,10 +59,10 @@ def oregano_shower(frame):
     """Green flakes fanning out from the tipped box's mouth (top right) down into the bowl."""
     rnd = random.Random(30 + frame)
     body = ""
-    for i in range(16):
-        t = ((i + 0.5 * frame) % 16) / 16
-        x = 132 - 70 * t + rnd.uniform(-22, 22) * t
-        y = 8 + 190 * t
+    for i in range(28):
+        t = ((i + 0.5 * frame) % 28) / 28
+        x = 130 - 70 * t + rnd.uniform(-30, 30) * t
+        y = 8 + 190 * t + rnd.uniform(-6, 6)
         body += oregano_flake(x, y, rnd.uniform(0, 180), rnd)
     return k.svg_doc(140, 260, body)
 
