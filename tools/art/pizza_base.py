@@ -21,6 +21,16 @@ def wavy_path(cx, cy, r, amplitude, lobes, phase=0.0, squash=1.0, steps=96):
     return "M" + " L".join(points) + " Z"
 
 
+def polar(centre, angle, r):
+    """The point at angle degrees (0 to the right, -90 straight up) and distance r from centre."""
+    a = math.radians(angle)
+    return (centre[0] + r * math.cos(a), centre[1] + r * math.sin(a))
+
+
+def path_of(points):
+    return "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in points) + " Z"
+
+
 def polygon(points):
     return " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
 
@@ -47,7 +57,7 @@ def scatter(seed, count, radius, min_gap):
     return points
 
 
-def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH):
+def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH, outline=k.OUTLINE_WIDTH):
     """A pizza base: a puffy rim and a flat centre, with a soft shade and highlight."""
     inner = r - 17
     return (f'<g filter="url(#shadow)">'
@@ -55,7 +65,7 @@ def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH):
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="url(#shade)"/>'
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{inner}" fill="{centre}" stroke="#d7b06f" stroke-width="3"/>'
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="url(#hl)"/>'
-            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="none" {k.stroke()}/>'
+            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="none" {k.stroke(outline)}/>'
             + k.highlight_blob(cx - r * 0.5, cy - r * 0.62, r * 0.22, r * 0.07, 0.5))
 
 
@@ -64,10 +74,17 @@ def sauce(cx, cy, r):
     body = (f'<path d="{wavy_path(cx, cy, r - 24, 3.5, 9)}" fill="{k.TOMATO}" '
             f'stroke="{SAUCE_DARK}" stroke-width="3" stroke-linejoin="round"/>')
     for x, y in scatter(7, 9, r - 55, 40):
-        body += (f'<path d="{wavy_path(cx + x, cy + y, 10, 2, 3, phase=x)}" fill="{SAUCE_DARK}" '
+        body += (f'<path d="{wavy_path(cx + x, cy + y, 9, 1.5, 5, phase=x)}" fill="{SAUCE_DARK}" '
                  'fill-opacity="0.55"/>')
     body += k.highlight_blob(cx - r * 0.35, cy - r * 0.42, r * 0.25, r * 0.08, 0.35)
     return body
+
+
+def card_clip(size, cid="card", inset=6):
+    """A clip path of the card's inner area, so a thumbnail stays on its card."""
+    s = size - 2 * inset
+    return (f'<clipPath id="{cid}"><rect x="{inset + 3}" y="{inset + 3}" width="{s - 6}" height="{s - 6}" '
+            f'rx="{s * 0.2:.1f}"/></clipPath>')
 
 
 def card(size, fill=k.CREAM, inset=6):
