@@ -143,7 +143,8 @@ engine::Vec2 dotPosition(std::size_t i) {
     return {150.0f + static_cast<float>((i * 37) % 460), 300.0f + static_cast<float>((i * 53) % 420)};
 }
 
-// One frame of finger painting: one new dot, then the whole frame drawn, after Arg(0) earlier dots.
+// One frame of finger painting: one new dot, then the frame drawn, after range(0) earlier dots; with
+// range(1) = 1 the frame also has the screen's full-canvas background under the region, as in the game.
 void SauceFrameAfterDots(benchmark::State& state) {
     SoftwareCanvas canvas;
     NoAssets assets;
@@ -163,7 +164,11 @@ void SauceFrameAfterDots(benchmark::State& state) {
     sauce.size = kCanvas;
     sauce.source = {0, 0, kCanvas.width, kCanvas.height};
     sauce.mask = &mask;
-    const engine::DrawList list{sauce};
+    const engine::Texture backgroundPixels = makeTexture(2, 768, 1024, false);
+    engine::DrawCommand background = sauce;
+    background.kind = engine::DrawKind::Image;
+    background.texture = &backgroundPixels;
+    const engine::DrawList list = state.range(1) ? engine::DrawList{background, sauce} : engine::DrawList{sauce};
     const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
     renderer.draw(list, mapping);
     std::size_t next = mask.dotBoxes.size();
@@ -173,7 +178,11 @@ void SauceFrameAfterDots(benchmark::State& state) {
         SDL_RenderPresent(canvas.renderer);
     }
 }
-BENCHMARK(SauceFrameAfterDots)->Arg(10)->Arg(10000)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SauceFrameAfterDots)
+    ->ArgsProduct({{10, 10000}, {0, 1}})
+    ->ArgNames({"dots", "background"})
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
