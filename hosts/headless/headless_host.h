@@ -4,6 +4,7 @@
 
 #include <engine/engine.h>
 #include <engine/host.h>
+#include <engine/scene.h>
 
 #include <cstdint>
 #include <memory>
@@ -83,7 +84,9 @@ public:
     void openURL(const std::string& text) override;
 
 private:
-    void checkSound(const std::string& file);
+    void deliver(engine::TouchPhase phase, float x, float y, int finger);
+    // One error line the first time a sound or music file (`what`) is missing from the assets.
+    void checkSound(const std::string& file, const char* what);
     std::string assetsDir_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<TraceLine> trace_;

@@ -91,6 +91,10 @@ private:
     SceneController scenes_;
     double now_ = 0.0;
     std::uint64_t frames_ = 0;
+    // Time counted as whole frames of one length since `epoch_`, so long runs do not drift.
+    double epoch_ = 0.0;
+    double epochFrameLength_ = 0.0;
+    std::uint64_t epochFrames_ = 0;
     std::size_t liveNodes_ = 0;
 };
 

@@ -61,6 +61,8 @@ public:
     bool hasPendingScene() const { return pending_ != nullptr; }
     // Applies a pending replacement; returns true when the running scene changed.
     bool applyPendingScene();
+    // Destroys the running and any pending scene at once (the engine's shutdown).
+    void clear();
 
     // Background and foreground: while stopped, no frame advances.
     void stopFrameLoop() { looping_ = false; }

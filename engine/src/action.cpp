@@ -1,0 +1,378 @@
+#include <engine/action.h>
+#include <engine/node.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// Durations often come from floats (0.7f is 0.69999999 s) and frame times from sums of 1/60 s:
+// an action due within this slack of a frame ends on that frame instead of running one more.
+constexpr double kTimeSlack = 1e-4;
+
+constexpr double kBackOvershoot = 1.70158;
+
+float lerp(float from, float to, double t) {
+    return static_cast<float>(from + (to - from) * t);
+}
+
+Vec2 lerp(Vec2 from, Vec2 to, double t) {
+    return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)};
+}
+
+// The rows below share one shape: read the start in start(), interpolate in update(),
+// land exactly on the end value at progress 1.
+
+class MoveTo : public Action {
+public:
+    MoveTo(double seconds, Vec2 to) : Action(seconds), to_(to) {}
+    void start(Node* target) override {
+        Action::start(target);
+        from_ = target->position();
+    }
+    void update(double t) override { target_->setPosition(t == 1.0 ? to_ : lerp(from_, to_, t)); }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<MoveTo>(duration_, to_); }
+
+private:
+    Vec2 to_, from_{};
+};
+
+class JumpTo : public Action {
+public:
+    JumpTo(double seconds, Vec2 to, float height, int jumps)
+        : Action(seconds), to_(to), height_(height), jumps_(jumps) {}
+    void start(Node* target) override {
+        Action::start(target);
+        from_ = target->position();
+    }
+    void update(double t) override {
+        if (t == 1.0) {
+            target_->setPosition(to_);
+            return;
+        }
+        const double frac = std::fmod(t * jumps_, 1.0);
+        const float lift = static_cast<float>(height_ * 4.0 * frac * (1.0 - frac));
+        const Vec2 base = lerp(from_, to_, t);
+        target_->setPosition({base.x, base.y + lift});
+    }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<JumpTo>(duration_, to_, height_, jumps_); }
+
+private:
+    Vec2 to_, from_{};
+    float height_;
+    int jumps_;
+};
+
+class ScaleTo : public Action {
+public:
+    ScaleTo(double seconds, float to) : Action(seconds), to_(to) {}
+    void start(Node* target) override {
+        Action::start(target);
+        fromX_ = target->scaleX();
+        fromY_ = target->scaleY();
+    }
+    void update(double t) override {
+        target_->setScaleX(t == 1.0 ? to_ : lerp(fromX_, to_, t));
+        target_->setScaleY(t == 1.0 ? to_ : lerp(fromY_, to_, t));
+    }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<ScaleTo>(duration_, to_); }
+
+private:
+    float to_, fromX_ = 1.0f, fromY_ = 1.0f;
+};
+
+class RotateTo : public Action {
+public:
+    RotateTo(double seconds, float to) : Action(seconds), to_(to) {}
+    void start(Node* target) override {
+        Action::start(target);
+        from_ = target->rotation();
+        // The shorter way round: the turn lies in -180..180.
+        turn_ = std::fmod(to_ - from_, 360.0f);
+        if (turn_ > 180.0f) turn_ -= 360.0f;
+        if (turn_ < -180.0f) turn_ += 360.0f;
+    }
+    void update(double t) override { target_->setRotation(t == 1.0 ? to_ : lerp(from_, from_ + turn_, t)); }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<RotateTo>(duration_, to_); }
+
+private:
+    float to_, from_ = 0.0f, turn_ = 0.0f;
+};
+
+class RotateBy : public Action {
+public:
+    RotateBy(double seconds, float by) : Action(seconds), by_(by) {}
+    void start(Node* target) override {
+        Action::start(target);
+        from_ = target->rotation();
+    }
+    void update(double t) override { target_->setRotation(t == 1.0 ? from_ + by_ : lerp(from_, from_ + by_, t)); }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<RotateBy>(duration_, by_); }
+
+private:
+    float by_, from_ = 0.0f;
+};
+
+class FadeTo : public Action {
+public:
+    FadeTo(double seconds, std::uint8_t to) : Action(seconds), to_(to) {}
+    void start(Node* target) override {
+        Action::start(target);
+        from_ = target->opacity();
+    }
+    void update(double t) override {
+        const float value = t == 1.0 ? to_ : lerp(from_, to_, t);
+        target_->setOpacity(static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f))));
+    }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<FadeTo>(duration_, to_); }
+
+private:
+    std::uint8_t to_;
+    float from_ = 255.0f;
+};
+
+class Show : public Action {
+public:
+    Show() : Action(0.0) {}
+    void update(double) override { target_->setVisible(true); }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<Show>(); }
+};
+
+class Delay : public Action {
+public:
+    explicit Delay(double seconds) : Action(seconds) {}
+    void update(double) override {}
+    std::unique_ptr<Action> clone() const override { return std::make_unique<Delay>(duration_); }
+};
+
+class CallBack : public Action {
+public:
+    explicit CallBack(std::function<void()> fn) : Action(0.0), fn_(std::move(fn)) {}
+    void start(Node* target) override {
+        Action::start(target);
+        called_ = false;
+    }
+    void update(double) override {
+        if (called_ || !fn_) return;
+        called_ = true;
+        fn_();
+    }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<CallBack>(fn_); }
+
+private:
+    std::function<void()> fn_;
+    bool called_ = false;
+};
+
+// Drives one child through a timeline: `advance` feeds it time and reports what is left over.
+class ChildClock {
+public:
+    void begin(Action& child, Node* target) {
+        child.start(target);
+        elapsed_ = 0.0;
+    }
+    // Gives the child up to `dt`; returns the unused time, or a negative value when the child still runs.
+    double advance(Action& child, double dt) {
+        const double left = child.duration() - elapsed_;
+        if (dt + kTimeSlack >= left) {
+            child.step(std::max(left, 0.0));
+            elapsed_ = child.duration();
+            return std::max(dt - left, 0.0);
+        }
+        child.step(dt);
+        elapsed_ += dt;
+        return -1.0;
+    }
+
+private:
+    double elapsed_ = 0.0;
+};
+
+class Sequence : public Action {
+public:
+    explicit Sequence(std::vector<ActionPtr> actions) : Action(totalOf(actions)), actions_(std::move(actions)) {}
+    void start(Node* target) override {
+        Action::start(target);
+        index_ = 0;
+        played_ = 0.0;
+        if (!actions_.empty()) clock_.begin(*actions_[0], target);
+    }
+    bool step(double dt) override {
+        elapsed_ += dt;
+        advance(dt);
+        return isDone();
+    }
+    void update(double t) override { advance(std::max(t * duration_ - played_, 0.0)); }
+    bool isDone() const override { return started_ && index_ >= actions_.size(); }
+    std::unique_ptr<Action> clone() const override {
+        std::vector<ActionPtr> copies;
+        for (const ActionPtr& a : actions_) copies.push_back(a->clone());
+        return std::make_unique<Sequence>(std::move(copies));
+    }
+
+private:
+    static double totalOf(const std::vector<ActionPtr>& actions) {
+        double total = 0.0;
+        for (const ActionPtr& a : actions) total += a->duration();
+        return total;
+    }
+    // Time left over when one child ends flows into the next within the same step.
+    void advance(double dt) {
+        played_ += dt;
+        while (index_ < actions_.size()) {
+            const double spare = clock_.advance(*actions_[index_], dt);
+            if (spare < 0.0) return;
+            dt = spare;
+            if (++index_ < actions_.size()) clock_.begin(*actions_[index_], target_);
+        }
+    }
+
+    std::vector<ActionPtr> actions_;
+    std::size_t index_ = 0;
+    double played_ = 0.0;
+    ChildClock clock_;
+};
+
+// Repeats `inner` `times` times, or for ever when `times` is negative.
+class Repeat : public Action {
+public:
+    Repeat(ActionPtr inner, int times)
+        : Action(times < 0 ? std::numeric_limits<double>::infinity() : inner->duration() * times),
+          inner_(std::move(inner)),
+          times_(times) {}
+    void start(Node* target) override {
+        Action::start(target);
+        done_ = 0;
+        played_ = 0.0;
+        if (times_ != 0) clock_.begin(*inner_, target);
+    }
+    bool step(double dt) override {
+        elapsed_ += dt;
+        advance(dt);
+        return isDone();
+    }
+    void update(double t) override { advance(std::max(t * duration_ - played_, 0.0)); }
+    bool isDone() const override { return started_ && !forever() && done_ >= times_; }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<Repeat>(inner_->clone(), times_); }
+
+private:
+    bool forever() const { return times_ < 0; }
+    void advance(double dt) {
+        played_ += dt;
+        while (forever() || done_ < times_) {
+            const double spare = clock_.advance(*inner_, dt);
+            if (spare < 0.0) return;
+            ++done_;
+            if (forever() || done_ < times_) clock_.begin(*inner_, target_);
+            // An endless repeat of an instant action runs once per frame, not endlessly within one.
+            if (forever() && inner_->duration() <= kTimeSlack) return;
+            dt = spare;
+        }
+    }
+
+    ActionPtr inner_;
+    int times_;
+    int done_ = 0;
+    double played_ = 0.0;
+    ChildClock clock_;
+};
+
+class Ease : public Action {
+public:
+    Ease(ActionPtr inner, double (*curve)(double))
+        : Action(inner->duration()), inner_(std::move(inner)), curve_(curve) {}
+    void start(Node* target) override {
+        Action::start(target);
+        inner_->start(target);
+    }
+    void update(double t) override { inner_->update(t == 1.0 ? 1.0 : curve_(t)); }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<Ease>(inner_->clone(), curve_); }
+
+private:
+    ActionPtr inner_;
+    double (*curve_)(double);
+};
+
+// A missing inner action behaves as an empty one instead of crashing its wrapper.
+ActionPtr orNothing(ActionPtr inner) {
+    return inner ? std::move(inner) : std::make_unique<Delay>(0.0);
+}
+
+}  // namespace
+
+void Action::start(Node* target) {
+    target_ = target;
+    elapsed_ = 0.0;
+    started_ = true;
+}
+
+bool Action::step(double dt) {
+    elapsed_ += dt;
+    const bool finished = elapsed_ + kTimeSlack >= duration_;
+    update(finished ? 1.0 : elapsed_ / duration_);
+    if (finished) elapsed_ = std::max(elapsed_, duration_);
+    return finished;
+}
+
+double backOut(double t) {
+    const double s = kBackOvershoot;
+    t -= 1.0;
+    return t * t * ((s + 1.0) * t + s) + 1.0;
+}
+
+double backInOut(double t) {
+    const double s = kBackOvershoot * 1.525;
+    t *= 2.0;
+    if (t < 1.0) return 0.5 * (t * t * ((s + 1.0) * t - s));
+    t -= 2.0;
+    return 0.5 * (t * t * ((s + 1.0) * t + s) + 2.0);
+}
+
+ActionPtr moveTo(double seconds, Vec2 to) {
+    return std::make_unique<MoveTo>(seconds, to);
+}
+ActionPtr jumpTo(double seconds, Vec2 to, float height, int jumps) {
+    return std::make_unique<JumpTo>(seconds, to, height, jumps);
+}
+ActionPtr scaleTo(double seconds, float scale) {
+    return std::make_unique<ScaleTo>(seconds, scale);
+}
+ActionPtr rotateTo(double seconds, float degrees) {
+    return std::make_unique<RotateTo>(seconds, degrees);
+}
+ActionPtr rotateBy(double seconds, float degrees) {
+    return std::make_unique<RotateBy>(seconds, degrees);
+}
+ActionPtr fadeTo(double seconds, std::uint8_t opacity) {
+    return std::make_unique<FadeTo>(seconds, opacity);
+}
+ActionPtr show() {
+    return std::make_unique<Show>();
+}
+ActionPtr delay(double seconds) {
+    return std::make_unique<Delay>(seconds);
+}
+ActionPtr callBack(std::function<void()> fn) {
+    return std::make_unique<CallBack>(std::move(fn));
+}
+ActionPtr sequence(std::vector<ActionPtr> actions) {
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    return std::make_unique<Sequence>(std::move(actions));
+}
+ActionPtr repeat(ActionPtr inner, int times) {
+    return std::make_unique<Repeat>(orNothing(std::move(inner)), std::max(times, 0));
+}
+ActionPtr repeatForever(ActionPtr inner) {
+    return std::make_unique<Repeat>(orNothing(std::move(inner)), -1);
+}
+ActionPtr easeBackOut(ActionPtr inner) {
+    return std::make_unique<Ease>(orNothing(std::move(inner)), backOut);
+}
+ActionPtr easeBackInOut(ActionPtr inner) {
+    return std::make_unique<Ease>(orNothing(std::move(inner)), backInOut);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <engine/application.h>
+#include <engine/engine.h>
+#include <engine/scene.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+Engine::Engine(HostInterfaces host, std::uint64_t seed)
+    : host_(host), textures_(host.assets, host.services), audio_(host.audio), log_(host.services), random_(seed) {
+    const bool firstEngine = currentEngine == nullptr;
+    currentEngine = this;
+    // An application made before any engine existed belongs to nobody yet.
+    if (firstEngine && Application::instance() != nullptr) adoptApplication(Application::instance());
+}
+
+Engine::~Engine() {
+    // Nodes and the application go while this engine is still current, so they can unregister.
+    scenes_.clear();
+    while (!graveyard_.empty()) {
+        std::vector<std::unique_ptr<Node>> dead = std::move(graveyard_);
+        graveyard_.clear();
+    }
+    application_.reset();
+    if (currentEngine == this) currentEngine = nullptr;
+}
+
+Engine& Engine::get() {
+    assert(currentEngine != nullptr && "no engine exists");
+    return *currentEngine;
+}
+
+Engine* Engine::current() {
+    return currentEngine;
+}
+
+void Engine::adoptApplication(Application* app) {
+    if (app != nullptr && app != application_.get()) application_.reset(app);
+}
+
+bool Engine::frame(double dt) {
+    if (!scenes_.frameLoopRunning()) return false;
+    ++frames_;
+    if (dt != epochFrameLength_) {
+        epoch_ = now_;
+        epochFrameLength_ = dt;
+        epochFrames_ = frames_ - 1;
+    }
+    now_ = epoch_ + static_cast<double>(frames_ - epochFrames_) * dt;
+
+    const bool changed = scenes_.applyPendingScene();
+    scheduler_.tick(now_);
+    actions_.tick(dt);
+    // A copy, since an emitter may unregister itself (or another) while simulating.
+    const std::vector<FrameSimulated*> simulated = simulated_;
+    for (FrameSimulated* s : simulated) {
+        if (std::find(simulated_.begin(), simulated_.end(), s) != simulated_.end()) s->simulate(dt);
+    }
+    // Destroying the dead may bury more of them.
+    while (!graveyard_.empty()) {
+        std::vector<std::unique_ptr<Node>> dead = std::move(graveyard_);
+        graveyard_.clear();
+    }
+    return changed;
+}
+
+void Engine::touch(TouchPhase phase, int id, Vec2 canvasPoint) {
+    touches_.dispatch(scenes_.runningScene(), phase, id, canvasPoint);
+}
+
+void Engine::bury(std::unique_ptr<Node> node) {
+    if (node) graveyard_.push_back(std::move(node));
+}
+
+void Engine::registerSimulated(FrameSimulated* s) {
+    if (s != nullptr && std::find(simulated_.begin(), simulated_.end(), s) == simulated_.end()) {
+        simulated_.push_back(s);
+    }
+}
+
+void Engine::unregisterSimulated(FrameSimulated* s) {
+    simulated_.erase(std::remove(simulated_.begin(), simulated_.end(), s), simulated_.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include <engine/action_manager.h>
+#include <engine/engine.h>
+#include <engine/node.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Order of addition across the whole process, so ties in z keep the order children were added.
+std::uint64_t nextArrival = 1;
+
+constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
+
+// A removed subtree stops moving and ticking at once, even though it dies only after the frame.
+void stopSubtree(Node& node, Engine& engine) {
+    engine.actions().stopAll(&node);
+    engine.scheduler().unscheduleAll(&node);
+    engine.touches().removeAll(&node);
+    for (Node* child : node.sortedChildren()) stopSubtree(*child, engine);
+}
+
+}  // namespace
+
+Node::Node() {
+    if (Engine* engine = Engine::current()) engine->nodeCreated();
+}
+
+Node::~Node() {
+    if (Engine* engine = Engine::current()) {
+        engine->actions().stopAll(this);
+        engine->scheduler().unscheduleAll(this);
+        engine->touches().removeAll(this);
+        engine->nodeDestroyed();
+    }
+}
+
+void Node::setPosition(Vec2 p) {
+    position_ = p;
+    markTransformDirty();
+}
+
+void Node::setAnchor(Vec2 a) {
+    anchor_ = a;
+    markTransformDirty();
+}
+
+void Node::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+    markTransformDirty();
+}
+
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+    markTransformDirty();
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setContentSize(Size s) {
+    contentSize_ = s;
+    markTransformDirty();
+}
+
+void Node::setZOrder(int z) {
+    zOrder_ = z;
+    if (parent_ != nullptr) parent_->sortDirty_ = true;
+}
+
+Node* Node::addChild(std::unique_ptr<Node> child, int z) {
+    if (!child) {
+        if (Engine* engine = Engine::current()) engine->log().error("A missing node was added as a child; ignored.");
+        return nullptr;
+    }
+    Node* raw = child.get();
+    raw->parent_ = this;
+    raw->zOrder_ = z;
+    raw->arrival_ = nextArrival++;
+    children_.push_back(std::move(child));
+    sortDirty_ = true;
+    return raw;
+}
+
+void Node::removeFromParent() {
+    if (parent_ == nullptr) return;
+    std::vector<std::unique_ptr<Node>>& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    parent_->sortDirty_ = true;
+    parent_ = nullptr;
+    if (Engine* engine = Engine::current()) {
+        stopSubtree(*this, *engine);
+        engine->bury(std::move(self));
+    }
+}
+
+const std::vector<Node*>& Node::sortedChildren() const {
+    if (sortDirty_ || sorted_.size() != children_.size()) {
+        sorted_.clear();
+        for (const auto& c : children_) sorted_.push_back(c.get());
+        std::sort(sorted_.begin(), sorted_.end(), [](const Node* l, const Node* r) {
+            return l->zOrder_ != r->zOrder_ ? l->zOrder_ < r->zOrder_ : l->arrival_ < r->arrival_;
+        });
+        sortDirty_ = false;
+    }
+    return sorted_;
+}
+
+const Affine& Node::localTransform() const {
+    if (transformDirty_) {
+        // Clockwise on screen with y up: the usual rotation matrix with the angle negated.
+        const float radians = rotation_ * kRadiansPerDegree;
+        const float cosine = std::cos(radians), sine = std::sin(radians);
+        Affine t;
+        t.a = cosine * scaleX_;
+        t.b = -sine * scaleX_;
+        t.c = sine * scaleY_;
+        t.d = cosine * scaleY_;
+        const Vec2 offset{-anchor_.x * contentSize_.width, -anchor_.y * contentSize_.height};
+        t.tx = position_.x + t.a * offset.x + t.c * offset.y;
+        t.ty = position_.y + t.b * offset.x + t.d * offset.y;
+        local_ = t;
+        transformDirty_ = false;
+    }
+    return local_;
+}
+
+Affine Node::worldTransform() const {
+    Affine world = localTransform();
+    for (const Node* p = parent_; p != nullptr; p = p->parent_) world = p->localTransform().then(world);
+    return world;
+}
+
+Rect Node::boundingBox() const {
+    return localTransform().boundsOf({0, 0, contentSize_.width, contentSize_.height});
+}
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+    Engine* engine = Engine::current();
+    if (engine == nullptr || !action) return nullptr;
+    return engine->actions().add(this, std::move(action));
+}
+
+void Node::stopAllActions() {
+    if (Engine* engine = Engine::current()) engine->actions().stopAll(this);
+}
+
+std::size_t Node::runningActionCount() const {
+    Engine* engine = Engine::current();
+    return engine != nullptr ? engine->actions().countFor(this) : 0;
+}
+
+void Node::scheduleTimer(const TimerKey& key, std::function<void(float)> fn, float interval, bool repeat) {
+    if (Engine* engine = Engine::current()) {
+        engine->scheduler().schedule(this, key, std::move(fn), interval, repeat, engine->now());
+    }
+}
+
+void Node::unscheduleTimer(const TimerKey& key) {
+    if (Engine* engine = Engine::current()) engine->scheduler().unschedule(this, key);
+}
+
+bool Node::hasTimer(const TimerKey& key) const {
+    Engine* engine = Engine::current();
+    return engine != nullptr && engine->scheduler().isScheduled(this, key);
+}
+
+void Node::markTransformDirty() {
+    transformDirty_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include <engine/scheduler.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Frame times are sums of 1/60 s; a timer due "now" must not slip a frame on rounding.
+constexpr double kTimeSlack = 1e-9;
+
+}  // namespace
+
+void Scheduler::schedule(Node* target, const TimerKey& key, std::function<void(float)> fn, double interval, bool repeat,
+                         double now) {
+    for (Timer& t : timers_) {
+        if (t.alive && t.target == target && t.key == key) {
+            t.interval = interval;
+            return;
+        }
+    }
+    timers_.push_back({target, key, std::move(fn), interval, now + interval, now, repeat, true});
+}
+
+void Scheduler::unschedule(Node* target, const TimerKey& key) {
+    for (Timer& t : timers_) {
+        if (t.target == target && t.key == key) t.alive = false;
+    }
+    if (!ticking_)
+        timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.alive; }),
+                      timers_.end());
+}
+
+void Scheduler::unscheduleAll(Node* target) {
+    for (Timer& t : timers_) {
+        if (t.target == target) t.alive = false;
+    }
+    if (!ticking_)
+        timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.alive; }),
+                      timers_.end());
+}
+
+bool Scheduler::isScheduled(const Node* target, const TimerKey& key) const {
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return t.alive && t.target == target && t.key == key; });
+}
+
+void Scheduler::tick(double now) {
+    const bool outerTick = !ticking_;
+    ticking_ = true;
+    // Timers added by a callback wait for the next frame.
+    const std::size_t count = timers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Timer& t = timers_[i];
+        if (!t.alive || t.due > now + kTimeSlack) continue;
+        const float dt = static_cast<float>(now - t.lastFired);
+        t.lastFired = now;
+        if (t.repeat) {
+            t.due = std::max(t.due + t.interval, now);
+        } else {
+            // Dead before the call, so the callback may schedule the same method afresh.
+            t.alive = false;
+        }
+        // The callback may grow the vector, so it runs on a copy.
+        std::function<void(float)> fn = t.fn;
+        fn(dt);
+    }
+    if (outerTick) {
+        ticking_ = false;
+        timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.alive; }),
+                      timers_.end());
+    }
+}
+
+std::size_t Scheduler::timerCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.alive; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The replay script language: one command a line, parsed before anything runs.
+
+#include <string>
+#include <vector>
+
+namespace headless {
+
+enum class ReplayOp { Wait, Down, Move, Up, Down2, Move2, Up2, Tap, Drag, Background, Foreground, Screenshot, Dump };
+
+// One script line, parsed.
+struct ReplayCommand {
+    ReplayOp op = ReplayOp::Wait;
+    std::vector<double> numbers;
+    std::string file;  // screenshot only
+    int line = 0;
+};
+
+// A whole script: its commands, or the first error ("replay.txt:3: unknown command "jump"").
+struct ReplayScript {
+    std::vector<ReplayCommand> commands;
+    std::string error;
+};
+
+// Parses `text`; `scriptName` prefixes error messages.
+ReplayScript parseReplayScript(const std::string& text, const std::string& scriptName);
+
+}  // namespace headless

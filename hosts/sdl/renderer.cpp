@@ -1,0 +1,90 @@
+#include <engine/label.h>
+#include <engine/texture_cache.h>
+#include <hosts/sdl/renderer.h>
+#include <hosts/sdl/textured_quad.h>
+
+#include <cmath>
+
+namespace sdl_render {
+
+namespace {
+
+SDL_BlendMode blendOf(engine::BlendMode mode) {
+    return mode == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect canvasPixels(const CanvasMapping& mapping) {
+    const engine::Rect& r = mapping.viewport.canvas;
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.width)) - x0,
+            static_cast<int>(std::lround(r.y + r.height)) - y0};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, engine::AssetReader& assets, ErrorSink reportError)
+    : target_(target), uploads_(target), text_(target, assets, std::move(reportError)), masks_(target) {}
+
+void Renderer::draw(const engine::DrawList& list, const CanvasMapping& mapping) {
+    ++frame_;
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, bandColor_.r, bandColor_.g, bandColor_.b, 255);
+    SDL_RenderClear(target_);
+    // Parked controls sit off the canvas on purpose: the clip keeps them out of the bands.
+    const SDL_Rect canvas = canvasPixels(mapping);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderFillRect(target_, &canvas);
+    SDL_RenderSetClipRect(target_, &canvas);
+    for (const engine::DrawCommand& command : list) {
+        switch (command.kind) {
+            case engine::DrawKind::Image:
+                drawImage(command, mapping);
+                break;
+            case engine::DrawKind::Text:
+                drawText(command, mapping);
+                break;
+            case engine::DrawKind::MaskedImage:
+                masks_.draw(command, mapping, frame_);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    masks_.sweep(frame_);
+    text_.sweep(frame_);
+}
+
+void Renderer::drawImage(const engine::DrawCommand& c, const CanvasMapping& mapping) {
+    if (!c.texture || c.texture->width <= 0 || c.texture->height <= 0) return;
+    SDL_Texture* texture = uploads_.get(*c.texture);
+    if (!texture) return;
+    const float w = static_cast<float>(c.texture->width), h = static_cast<float>(c.texture->height);
+    const TextureArea area{c.source.x / w, c.source.y / h, c.source.maxX() / w, c.source.maxY() / h};
+    drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c.blend), mapping);
+}
+
+// The text is scaled to the quad's height (the label's measured line) and aligned inside the quad.
+void Renderer::drawText(const engine::DrawCommand& c, const CanvasMapping& mapping) {
+    if (!c.label || c.size.height <= 0.0f) return;
+    const TextImage image = text_.get(*c.label, c.size.height * mapping.viewport.scale, frame_);
+    if (!image.texture || image.height <= 0) return;
+    const float unitsPerPixel = c.size.height / static_cast<float>(image.height);
+    const engine::Size drawn{image.width * unitsPerPixel, c.size.height};
+    float offsetX = 0.0f;
+    switch (c.label->hAlign()) {
+        case engine::HAlign::Left:
+            break;
+        case engine::HAlign::Center:
+            offsetX = (c.size.width - drawn.width) * 0.5f;
+            break;
+        case engine::HAlign::Right:
+            offsetX = c.size.width - drawn.width;
+            break;
+    }
+    const engine::Affine placed = c.transform.then(engine::Affine{1, 0, 0, 1, offsetX, 0});
+    const engine::Color ink = c.label->color();
+    drawTexturedQuad(target_, image.texture, placed, drawn, {}, {ink.r, ink.g, ink.b, c.color.a}, blendOf(c.blend),
+                     mapping);
+}
+
+}  // namespace sdl_render

@@ -1,0 +1,103 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <hosts/sdl/renderer.h>
+#include <hosts/sdl/software_screenshot.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
+namespace sdl_render {
+
+namespace {
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+// XRGB8888 rows to packed RGB: the surface's unused byte is not part of the picture.
+std::vector<std::uint8_t> rgbRows(SDL_Surface* surface) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(surface->w) * surface->h * 3);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 static_cast<std::size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            std::uint8_t* out = &rgb[(static_cast<std::size_t>(y) * surface->w + x) * 3];
+            out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+            out[1] = static_cast<std::uint8_t>(row[x] >> 8);
+            out[2] = static_cast<std::uint8_t>(row[x]);
+        }
+    }
+    return rgb;
+}
+
+struct TtfSession {
+    bool ok = TTF_Init() == 0;
+    ~TtfSession() {
+        if (ok) TTF_Quit();
+    }
+};
+
+}  // namespace
+
+bool saveScreenshot(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets,
+                    const std::string& path, std::string& error) {
+    const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);
+    if (width <= 0 || height <= 0) {
+        error = "cannot write screenshot \"" + path + "\": empty canvas";
+        return false;
+    }
+    if (SDL_Init(0) != 0) {
+        error = std::string("cannot start SDL for a screenshot: ") + SDL_GetError();
+        return false;
+    }
+    TtfSession ttf;
+    if (!ttf.ok) {
+        error = std::string("cannot start SDL_ttf for a screenshot: ") + TTF_GetError();
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+    if (!surface) {
+        error = std::string("cannot make a surface for a screenshot: ") + SDL_GetError();
+        return false;
+    }
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> software(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                    SDL_DestroyRenderer);
+    if (!software) {
+        error = std::string("cannot make a software renderer for a screenshot: ") + SDL_GetError();
+        return false;
+    }
+    {
+        // A font that cannot be opened was already reported by the label that named it.
+        Renderer renderer(software.get(), assets);
+        renderer.draw(list, identityMapping(canvas));
+        SDL_RenderPresent(software.get());
+    }
+    const std::vector<std::uint8_t> rgb = rgbRows(surface.get());
+    std::vector<std::uint8_t> png;
+    if (!stbi_write_png_to_func(appendBytes, &png, width, height, 3, rgb.data(), width * 3)) {
+        error = "cannot encode screenshot \"" + path + "\"";
+        return false;
+    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot write screenshot \"" + path + "\": " + SDL_GetError();
+        return false;
+    }
+    const bool written = SDL_RWwrite(file, png.data(), 1, png.size()) == png.size();
+    SDL_RWclose(file);
+    if (!written) {
+        error = "cannot write screenshot \"" + path + "\": disk full or not writable";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sdl_render

@@ -1,0 +1,169 @@
+#include "hosts/headless/headless_host.h"
+
+#include <engine/scene.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace headless {
+namespace {
+
+using ::testing::ElementsAre;
+
+const std::string kAssets = std::string(PK_FIXTURES_DIR) + "/hosts";
+
+// Records every touch it sees with the game time, and can ask for a scene change.
+class TouchRecorder : public engine::Layer {
+public:
+    explicit TouchRecorder(HeadlessHost& host) : host_(host) {
+        engine::TouchListener listener;
+        listener.began = [this](const engine::Touch& t) {
+            note("began", t);
+            if (replaceOnTouch) host_.engine().scenes().replaceScene(nextScene());
+            return true;
+        };
+        listener.moved = [this](const engine::Touch& t) { note("moved", t); };
+        listener.ended = [this](const engine::Touch& t) { note("ended", t); };
+        addTouchListener(std::move(listener));
+    }
+    const char* kindName() const override { return "TouchRecorder"; }
+    std::vector<std::string> events;
+    bool replaceOnTouch = false;
+
+private:
+    class Next : public engine::Layer {
+    public:
+        const char* kindName() const override { return "Next_Screen"; }
+    };
+    static std::unique_ptr<engine::Scene> nextScene() {
+        auto scene = engine::Scene::create();
+        scene->addChild(std::make_unique<Next>());
+        return scene;
+    }
+    void note(const char* phase, const engine::Touch& t) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%.3f %s %d %g,%g", host_.now(), phase, t.id, t.location.x, t.location.y);
+        events.push_back(line);
+    }
+    HeadlessHost& host_;
+};
+
+class HostTest : public ::testing::Test {
+protected:
+    HostTest() {
+        auto scene = engine::Scene::create();
+        recorder = scene->addChild(std::make_unique<TouchRecorder>(host));
+        host.engine().scenes().runWithScene(std::move(scene));
+        host.echoTraceTo(&out);
+    }
+    HeadlessHost host{kAssets};
+    TouchRecorder* recorder = nullptr;
+    std::ostringstream out;
+};
+
+TEST_F(HostTest, TraceLinesCarryTimeKindAndText) {
+    engine::Engine& eng = host.engine();
+    eng.audio().playBackgroundMusic("click.mp3", true);
+    eng.audio().setBackgroundMusicVolume(0.4f);
+    host.wait(1.5);
+    eng.audio().setEffectsVolume(1.0f);
+    eng.audio().stopAllEffects();
+    eng.audio().playEffect("click.mp3");
+    eng.log().debug("x= %f  y = %f", 1.0, 2.0);
+    eng.log().platform("debug", "main", "hello");
+    host.advanceFrames(1);
+    eng.log().error("cannot load image \"a.png\": not a PNG file");
+    eng.services().openURL("Chartboost_othergames");
+    eng.audio().playBackgroundMusic("click.mp3", false);
+    EXPECT_EQ(out.str(),
+              "0.000 music click.mp3 loop\n"
+              "0.000 music-volume 0.4\n"
+              "1.500 effects-volume 1\n"
+              "1.500 sounds-stopped\n"
+              "1.500 sound click.mp3\n"
+              "1.500 log x= 1.000000  y = 2.000000\n"
+              "1.500 platform-log debug main hello\n"
+              "1.517 error cannot load image \"a.png\": not a PNG file\n"
+              "1.517 url Chartboost_othergames\n"
+              "1.517 music click.mp3 once\n");
+    EXPECT_THAT(host.traceTexts("music"), ElementsAre("click.mp3 loop", "click.mp3 once"));
+}
+
+TEST_F(HostTest, MissingSoundIsReportedOnceAndStillTraced) {
+    for (int i = 0; i < 3; ++i) host.engine().audio().playEffect("Missing Click.mp3");
+    host.engine().audio().playBackgroundMusic("gone.mp3", true);
+    EXPECT_THAT(host.traceTexts("error"), ElementsAre("cannot play sound \"Missing Click.mp3\": no such file",
+                                                      "cannot play music \"gone.mp3\": no such file"));
+    EXPECT_EQ(host.traceTexts("sound").size(), 3u);
+}
+
+TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(host.read("click.mp3", bytes, error)) << error;
+    EXPECT_FALSE(bytes.empty());
+
+    const struct {
+        std::string name;
+        std::string reason;
+    } refused[] = {
+        {"", "empty asset name"},
+        {"../hosts/click.mp3", "asset name leaves the assets folder"},
+        {"sub/../../hosts/click.mp3", "asset name leaves the assets folder"},
+        {"/etc/hostname", "asset name is an absolute path"},
+        {std::string("click.mp3\0.png", 14), "asset name contains a NUL byte"},
+        {"nothing.png", "no such file in \"" + kAssets + "\""},
+        {".", "no such file in \"" + kAssets + "\""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        bytes.clear();
+        EXPECT_FALSE(host.read(c.name, bytes, error));
+        EXPECT_EQ(error, c.reason);
+        EXPECT_TRUE(bytes.empty());
+    }
+}
+
+TEST_F(HostTest, TouchesArriveAtOnceBetweenFrames) {
+    host.wait(0.5);
+    host.tap(10, 20);
+    host.down(1, 2, 1);
+    host.move(3, 4, 1);
+    host.up(5, 6, 1);
+    host.drag(0, 0, 60, 30, 0.05);
+    EXPECT_THAT(recorder->events,
+                ElementsAre("0.500 began 0 10,20", "0.500 ended 0 10,20", "0.500 began 1 1,2", "0.500 moved 1 3,4",
+                            "0.500 ended 1 5,6", "0.500 began 0 0,0", "0.517 moved 0 20,10", "0.533 moved 0 40,20",
+                            "0.550 moved 0 60,30", "0.550 ended 0 60,30"));
+}
+
+TEST_F(HostTest, TouchOutsideTheCanvasIsReportedAndDropped) {
+    host.tap(-1, 20);
+    host.down(100, 1024.5f);
+    host.tap(768, 1024);
+    EXPECT_THAT(host.traceTexts("error"), ElementsAre("touch at -1,20 is outside the 768x1024 canvas; ignored",
+                                                      "touch at -1,20 is outside the 768x1024 canvas; ignored",
+                                                      "touch at 100,1024.5 is outside the 768x1024 canvas; ignored"));
+    EXPECT_THAT(recorder->events, ElementsAre("0.000 began 0 768,1024", "0.000 ended 0 768,1024"));
+}
+
+TEST_F(HostTest, SceneAskedForByATouchShowsOneFrameLater) {
+    host.wait(1);
+    recorder->replaceOnTouch = true;
+    host.tap(5, 5);
+    EXPECT_TRUE(host.traceTexts("scene").empty());
+    host.advanceFrames(1);
+    EXPECT_THAT(host.traceTexts("scene"), ElementsAre("Next_Screen"));
+    EXPECT_EQ(host.trace().back().time, 61.0 / 60.0);
+}
+
+TEST(HostClock, AnHourOfFramesLandsExactlyOnTheHour) {
+    HeadlessHost host(kAssets);
+    host.wait(3600);
+    EXPECT_EQ(host.engine().frameCount(), 216000u);
+    EXPECT_EQ(host.now(), 3600.0);
+}
+
+}  // namespace
+}  // namespace headless

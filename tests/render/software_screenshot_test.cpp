@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <hosts/sdl/software_screenshot.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "render_fixture.h"
+
+namespace {
+
+using namespace render_test;
+
+constexpr engine::Color kRed{255, 0, 0, 255};
+constexpr engine::Color kBlue{0, 0, 255, 255};
+constexpr engine::Color kGreen{0, 255, 0, 255};
+constexpr engine::Color kWhite{255, 255, 255, 255};
+constexpr engine::Color kMagenta{255, 0, 255, 255};
+constexpr engine::Color kYellow{255, 255, 0, 255};
+constexpr engine::Color kCyan{0, 255, 255, 255};
+constexpr engine::Color kBlack{0, 0, 0, 255};
+
+// A tiny frame with one of each kind of quad the game draws, rendered once for all probes.
+class SoftwareScreenshot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        scene_ = new Scene;
+        path_ = new std::string(::testing::TempDir() + "render_probe.png");
+        std::string error;
+        ASSERT_TRUE(sdl_render::saveScreenshot(scene_->list, kCanvas, scene_->assets, *path_, error)) << error;
+        picture_ = new Picture;
+        ASSERT_TRUE(engine::decodePng(fileBytes(*path_), picture_->decoded, error)) << error;
+    }
+    static void TearDownTestSuite() {
+        delete picture_;
+        delete path_;
+        delete scene_;
+    }
+
+    struct Scene {
+        engine::Texture redBlue = solidTexture(1, 100, 50, kRed, kBlue);
+        engine::Texture white = solidTexture(2, 60, 60, kWhite);
+        engine::Texture red = solidTexture(3, 100, 100, kRed);
+        engine::Texture green = solidTexture(4, 100, 100, kGreen);
+        engine::Texture magenta = solidTexture(5, 200, 200, kMagenta);
+        engine::Texture yellowCyan = solidTexture(6, 40, 20, kYellow, kCyan);
+        engine::AlphaMask mask;
+        TableAssets assets;
+        engine::DrawList list;
+
+        Scene() {
+            // Turned a quarter clockwise about its lower-left corner: the red left half ends on top.
+            list.push_back(imageCommand(redBlue, {0, -1, 1, 0, 300, 600}));
+            // Mirrored both ways, as a negative scale does: red ends on the right, at the bottom-right.
+            list.push_back(imageCommand(redBlue, {-1, 0, 0, 1, 400, 700}));
+            list.push_back(imageCommand(redBlue, {1, 0, 0, -1, 600, 750}));
+            engine::DrawCommand faded = imageCommand(white, translation(500, 800));
+            faded.color.a = 128;
+            list.push_back(faded);
+            list.push_back(imageCommand(red, translation(100, 100)));
+            engine::DrawCommand glow = imageCommand(green, translation(150, 100));
+            glow.blend = engine::BlendMode::Additive;
+            list.push_back(glow);
+            // Only the right half of the texture, as a progress bar or a sprite sheet shows a part.
+            engine::DrawCommand part = imageCommand(yellowCyan, translation(600, 300));
+            part.source = {20, 0, 20, 20};
+            part.size = {20, 20};
+            list.push_back(part);
+            addDot(mask, {450, 150}, 30);
+            addDot(mask, {100, 400}, 20);
+            engine::DrawCommand sauce = imageCommand(magenta, translation(400, 100));
+            sauce.kind = engine::DrawKind::MaskedImage;
+            sauce.mask = &mask;
+            list.push_back(sauce);
+        }
+    };
+
+    static Scene* scene_;
+    static std::string* path_;
+    static Picture* picture_;
+};
+
+SoftwareScreenshot::Scene* SoftwareScreenshot::scene_ = nullptr;
+std::string* SoftwareScreenshot::path_ = nullptr;
+Picture* SoftwareScreenshot::picture_ = nullptr;
+
+struct Probe {
+    const char* what;
+    engine::Vec2 at;
+    engine::Color expected;
+};
+
+const Probe kProbes[] = {
+    {"rotated sprite, left half now on top", {325, 590}, kRed},
+    {"rotated sprite, right half now below", {325, 510}, kBlue},
+    {"beside the rotated sprite", {360, 550}, kBlack},
+    {"mirrored left to right, red now on the right", {390, 720}, kRed},
+    {"mirrored left to right, blue now on the left", {310, 720}, kBlue},
+    {"mirrored top to bottom, red stays on the left", {610, 720}, kRed},
+    {"half-transparent white", {530, 830}, {128, 128, 128, 255}},
+    {"alpha-blended red", {120, 150}, kRed},
+    {"additive green over red", {175, 150}, kYellow},
+    {"additive green over black", {225, 150}, kGreen},
+    {"texture rectangle shows only its right half", {605, 305}, kCyan},
+    {"masked picture inside a dot", {450, 150}, kMagenta},
+    {"masked picture outside every dot", {560, 260}, kBlack},
+    {"dot outside the masked picture", {100, 400}, kBlack},
+    {"empty canvas", {700, 1000}, kBlack},
+};
+
+TEST_F(SoftwareScreenshot, PixelsShowEachKindOfQuad) {
+    ASSERT_EQ(picture_->decoded.width, 768);
+    ASSERT_EQ(picture_->decoded.height, 1024);
+    for (const Probe& probe : kProbes) {
+        const engine::Color got = picture_->at(probe.at.x, probe.at.y);
+        EXPECT_NEAR(got.r, probe.expected.r, 2) << probe.what;
+        EXPECT_NEAR(got.g, probe.expected.g, 2) << probe.what;
+        EXPECT_NEAR(got.b, probe.expected.b, 2) << probe.what;
+    }
+}
+
+TEST_F(SoftwareScreenshot, SameListGivesSameBytes) {
+    const std::string again = ::testing::TempDir() + "render_probe_again.png";
+    std::string error;
+    ASSERT_TRUE(sdl_render::saveScreenshot(scene_->list, kCanvas, scene_->assets, again, error)) << error;
+    EXPECT_EQ(fileBytes(again), fileBytes(*path_));
+}
+
+TEST_F(SoftwareScreenshot, UnwritablePathIsReportedByName) {
+    const std::string path = ::testing::TempDir() + "no-such-folder/shot.png";
+    std::string error;
+    EXPECT_FALSE(sdl_render::saveScreenshot(scene_->list, kCanvas, scene_->assets, path, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+}  // namespace
