@@ -9,8 +9,9 @@ namespace engine {
 
 namespace {
 
-// Frame times are sums of 1/60 s; an action that is due "now" must not run one frame long.
-constexpr double kTimeSlack = 1e-9;
+// Durations often come from floats (0.7f is 0.69999999 s) and frame times from sums of 1/60 s:
+// an action due within this slack of a frame ends on that frame instead of running one more.
+constexpr double kTimeSlack = 1e-4;
 
 constexpr double kBackOvershoot = 1.70158;
 

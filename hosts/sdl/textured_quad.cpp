@@ -21,7 +21,9 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
         const engine::Vec2 pixel = mapping.toPixels(localToCanvas.apply(corners[i].local));
         vertices[i] = SDL_Vertex{{pixel.x, pixel.y}, tint, {corners[i].u, corners[i].v}};
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    // The triangles share the top-left to bottom-right diagonal: SDL's software renderer then sees an
+    // upright quad as a rectangle and copies it, several times faster than filling two triangles.
+    static const int kIndices[6] = {0, 1, 3, 1, 2, 3};
     SDL_SetTextureBlendMode(texture, blend);
     if (localToCanvas.b == 0.0f && localToCanvas.c == 0.0f) {
         SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);

@@ -173,6 +173,17 @@ TEST(Action, EndValuesAreExact) {
     EXPECT_EQ(node.position(), (Vec2{1.0f / 3.0f, 2.0f / 3.0f}));
 }
 
+TEST(Action, FloatDurationEndsOnTheFrameItIsDue) {
+    Node node;
+    auto move = engine::sequence(engine::moveTo(0.7f, {70, 0}), engine::moveTo(1.7f, {70, 170}));
+    move->start(&node);
+    for (int i = 0; i < 42; ++i) move->step(1.0 / 60.0);
+    EXPECT_EQ(node.position().x, 70.0f);
+    EXPECT_NEAR(node.position().y, 0.0f, 1e-3);
+    for (int i = 0; i < 102; ++i) move->step(1.0 / 60.0);
+    EXPECT_TRUE(move->isDone());
+}
+
 TEST(Action, BackCurvesHaveTheStandardShape) {
     EXPECT_NEAR(engine::backOut(0.0), 0.0, 1e-12);
     EXPECT_DOUBLE_EQ(engine::backOut(1.0), 1.0);

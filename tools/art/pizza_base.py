@@ -21,15 +21,14 @@ def wavy_path(cx, cy, r, amplitude, lobes, phase=0.0, squash=1.0, steps=96):
     return "M" + " L".join(points) + " Z"
 
 
-def polygon(points):
-    return " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
-
-
-def rotate(points, angle, cx, cy):
-    """Points turned by angle degrees around (cx, cy)."""
+def polar(centre, angle, r):
+    """The point at angle degrees (0 to the right, -90 straight up) and distance r from centre."""
     a = math.radians(angle)
-    c, s = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
+    return (centre[0] + r * math.cos(a), centre[1] + r * math.sin(a))
+
+
+def path_of(points):
+    return "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in points) + " Z"
 
 
 def scatter(seed, count, radius, min_gap):
@@ -47,7 +46,7 @@ def scatter(seed, count, radius, min_gap):
     return points
 
 
-def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH):
+def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH, outline=k.OUTLINE_WIDTH):
     """A pizza base: a puffy rim and a flat centre, with a soft shade and highlight."""
     inner = r - 17
     return (f'<g filter="url(#shadow)">'
@@ -55,19 +54,29 @@ def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH):
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="url(#shade)"/>'
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{inner}" fill="{centre}" stroke="#d7b06f" stroke-width="3"/>'
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="url(#hl)"/>'
-            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="none" {k.stroke()}/>'
+            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="none" {k.stroke(outline)}/>'
             + k.highlight_blob(cx - r * 0.5, cy - r * 0.62, r * 0.22, r * 0.07, 0.5))
 
 
 def sauce(cx, cy, r):
-    """Tomato sauce spread inside the rim, wavy at its edge, with a few darker blots."""
+    """Tomato sauce spread inside the rim, wavy at its edge, with soft darker patches and herbs."""
     body = (f'<path d="{wavy_path(cx, cy, r - 24, 3.5, 9)}" fill="{k.TOMATO}" '
             f'stroke="{SAUCE_DARK}" stroke-width="3" stroke-linejoin="round"/>')
-    for x, y in scatter(7, 9, r - 55, 40):
-        body += (f'<path d="{wavy_path(cx + x, cy + y, 10, 2, 3, phase=x)}" fill="{SAUCE_DARK}" '
-                 'fill-opacity="0.55"/>')
+    for i, (x, y) in enumerate(scatter(7, 7, r - 60, 45)):
+        body += (f'<ellipse cx="{cx + x:.1f}" cy="{cy + y:.1f}" rx="16" ry="10" fill="{SAUCE_DARK}" '
+                 f'fill-opacity="0.35" transform="rotate({i * 37} {cx + x:.1f} {cy + y:.1f})"/>')
+    for i, (x, y) in enumerate(scatter(13, 16, r - 40, 25)):
+        body += (f'<ellipse cx="{cx + x:.1f}" cy="{cy + y:.1f}" rx="3.5" ry="1.8" fill="{k.BASIL}" '
+                 f'transform="rotate({i * 53} {cx + x:.1f} {cy + y:.1f})"/>')
     body += k.highlight_blob(cx - r * 0.35, cy - r * 0.42, r * 0.25, r * 0.08, 0.35)
     return body
+
+
+def card_clip(size, cid="card", inset=6):
+    """A clip path of the card's inner area, so a thumbnail stays on its card."""
+    s = size - 2 * inset
+    return (f'<clipPath id="{cid}"><rect x="{inset + 3}" y="{inset + 3}" width="{s - 6}" height="{s - 6}" '
+            f'rx="{s * 0.2:.1f}"/></clipPath>')
 
 
 def card(size, fill=k.CREAM, inset=6):

@@ -113,9 +113,11 @@ def pcm_bytes(samples, gain=1.0):
 
 
 def write_wav(path, data):
-    """Writes mono 16-bit PCM (bytes) or float samples as a WAV file."""
+    """Writes mono 16-bit PCM (bytes) or float samples as a WAV file; float samples are scaled to a
+    safe peak first, so a loud mix never clips (the encoder normalises the level afterwards)."""
     if not isinstance(data, (bytes, bytearray)):
-        data = pcm_bytes(data)
+        peak = max((abs(s) for s in data), default=0.0)
+        data = pcm_bytes(data, 0.5 / peak if peak > 0 else 1.0)
     with wave.open(path, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)

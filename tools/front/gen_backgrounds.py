@@ -80,15 +80,34 @@ def wall_tiles(bottom):
     return body
 
 
+def window(cx, top, w, h):
+    """A sunny window with a sill and tied-back curtains, high on the wall."""
+    x = cx - w / 2
+    curtains = "".join(f'<path d="M{x + side * w - side * 6},{top - 10} Q{x + side * w + (1 - 2 * side) * 46},{top + h * 0.45} '
+                       f'{x + side * w + (1 - 2 * side) * 14},{top + h + 6} L{x + side * w - (1 - 2 * side) * 18},{top + h + 6} '
+                       f'L{x + side * w - (1 - 2 * side) * 18},{top - 10} Z" fill="{k.PINK}" {k.stroke(4)}/>'
+                       for side in (0, 1))
+    return (f'<clipPath id="pane"><rect x="{x}" y="{top}" width="{w}" height="{h}" rx="14"/></clipPath>'
+            f'<g clip-path="url(#pane)"><rect x="{x}" y="{top}" width="{w}" height="{h}" fill="#b3e5fc"/>'
+            f'<ellipse cx="{x + w * 0.3}" cy="{top + h * 0.7}" rx="{w * 0.32}" ry="{h * 0.22}" fill="#aed581"/>'
+            f'<ellipse cx="{x + w * 0.75}" cy="{top + h * 0.78}" rx="{w * 0.35}" ry="{h * 0.2}" fill="#9ccc65"/>'
+            f'<circle cx="{x + w * 0.75}" cy="{top + h * 0.28}" r="{h * 0.12}" fill="{k.CHEESE}"/></g>'
+            f'<rect x="{x}" y="{top}" width="{w}" height="{h}" rx="14" fill="none" {k.stroke(5)}/>'
+            f'<path d="M{cx},{top} L{cx},{top + h} M{x},{top + h / 2} L{x + w},{top + h / 2}" {k.stroke(6)}/>'
+            f'<rect x="{x - 14}" y="{top + h - 4}" width="{w + 28}" height="16" rx="6" fill="{k.WHITE}" {k.stroke(4)}/>'
+            f'<rect x="{x - 40}" y="{top - 22}" width="{w + 80}" height="12" rx="6" fill="{k.WOOD}" {k.stroke(4)}/>'
+            + curtains)
+
+
 def kitchen():
-    """Calm tiled wall over a wooden table top that holds the tools."""
+    """Calm tiled wall with a window over a wooden table top that holds the tools."""
     table = 520
     planks = "".join(f'<line x1="0" y1="{y}" x2="{W}" y2="{y}" stroke="#8a5630" stroke-width="3" '
                      'stroke-opacity="0.45"/>' for y in range(table + 110, H, 110))
     grain = "".join(f'<path d="M{x},{y} q40,-8 80,0" fill="none" stroke="#8a5630" stroke-width="3" '
                     'stroke-opacity="0.3" stroke-linecap="round"/>'
                     for x, y in [(90, 600), (520, 680), (260, 790), (610, 900), (120, 960), (400, 580)])
-    return k.svg_doc(W, H, wall_tiles(table)
+    return k.svg_doc(W, H, wall_tiles(table) + window(384, 90, 260, 200)
                      + f'<rect y="{table}" width="{W}" height="{H - table}" fill="{k.WOOD}"/>'
                      + f'<rect y="{table}" width="{W}" height="{H - table}" fill="url(#tabletop)"/>'
                      + planks + grain

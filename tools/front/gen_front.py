@@ -82,6 +82,19 @@ def badge(w, h):
 
 # --- characters ----------------------------------------------------------------------------
 
+def chef_hat(cx, band_bottom, s):
+    """A puffy white chef's hat: the puffs are outlined first and filled over, so only the
+    outer edge of their union shows."""
+    puffs = [(-44, -60, 34), (44, -60, 34), (0, -78, 40)]
+    circles = [f'<circle cx="{cx + dx * s:.1f}" cy="{band_bottom + dy * s:.1f}" r="{r * s:.1f}" fill="{k.WHITE}"' for dx, dy, r in puffs]
+    return ("".join(c + f' {k.stroke(8)}/>' for c in circles) + "".join(c + "/>" for c in circles)
+            + f'<circle cx="{cx}" cy="{band_bottom - 78 * s:.1f}" r="{40 * s:.1f}" fill="url(#hl)"/>'
+            f'<rect x="{cx - 62 * s:.1f}" y="{band_bottom - 40 * s:.1f}" width="{124 * s:.1f}" height="{40 * s:.1f}" '
+            f'rx="10" fill="{k.WHITE}" {k.stroke(4)}/>'
+            f'<rect x="{cx - 62 * s:.1f}" y="{band_bottom - 40 * s:.1f}" width="{124 * s:.1f}" height="{40 * s:.1f}" '
+            'rx="10" fill="url(#shade)"/>')
+
+
 def eyes(cx, cy, gap, open_eyes):
     """Big friendly eyes, or closed happy arcs; the rest of the face stays identical."""
     body = ""
@@ -129,11 +142,7 @@ def girl(open_eyes):
                        for s in (-1, 1))
     hair = (f'<path d="M{cx - 80},{hy + 5} Q{cx - 84},{hy - 84} {cx},{hy - 88} Q{cx + 84},{hy - 84} {cx + 80},{hy + 5} '
             f'Q{cx + 40},{hy - 40} {cx},{hy - 40} Q{cx - 40},{hy - 40} {cx - 80},{hy + 5} Z" fill="{HAIR}" {k.stroke()}/>')
-    hat = (f'<rect x="{cx - 48}" y="{hy - 112}" width="96" height="30" rx="8" fill="{k.WHITE}" {k.stroke(4)}/>'
-           f'<circle cx="{cx - 32}" cy="{hy - 126}" r="26" fill="{k.WHITE}" {k.stroke(4)}/>'
-           f'<circle cx="{cx + 32}" cy="{hy - 126}" r="26" fill="{k.WHITE}" {k.stroke(4)}/>'
-           f'<circle cx="{cx}" cy="{hy - 140}" r="32" fill="{k.WHITE}" {k.stroke(4)}/>'
-           f'<rect x="{cx - 45}" y="{hy - 109}" width="90" height="24" rx="6" fill="{k.WHITE}"/>')
+    hat = chef_hat(cx, hy - 82, 0.78)
     neck = f'<rect x="{cx - 14}" y="{hy + 60}" width="28" height="36" fill="{SKIN}" {k.stroke(4)}/>'
     body = (f'<g filter="url(#shadow)">{legs}{arms}{dress}{neck}{pigtails}</g>'
             + face(cx, hy, 80, open_eyes) + hair + hat)
@@ -158,12 +167,7 @@ def chef():
                       f'<path d="M{cx + s * 66},300 Q{cx + s * 104},320 {cx + s * 98},366" fill="none" '
                       f'stroke="{k.WHITE}" stroke-width="26" stroke-linecap="round"/>' for s in (-1, 1))
     hands = "".join(f'<circle cx="{cx + s * 98}" cy="372" r="20" fill="{SKIN}" {k.stroke(4)}/>' for s in (-1, 1))
-    hat = (f'<rect x="{cx - 62}" y="{hy - 108}" width="124" height="40" rx="10" fill="{k.WHITE}" {k.stroke(4)}/>'
-           f'<circle cx="{cx - 44}" cy="{hy - 128}" r="34" fill="{k.WHITE}" {k.stroke(4)}/>'
-           f'<circle cx="{cx + 44}" cy="{hy - 128}" r="34" fill="{k.WHITE}" {k.stroke(4)}/>'
-           f'<circle cx="{cx}" cy="{hy - 146}" r="40" fill="{k.WHITE}" {k.stroke(4)}/>'
-           f'<rect x="{cx - 59}" y="{hy - 104}" width="118" height="32" rx="8" fill="{k.WHITE}"/>'
-           f'<circle cx="{cx}" cy="{hy - 146}" r="40" fill="url(#hl)"/>')
+    hat = chef_hat(cx, hy - 68, 1.0)
     hair = "".join(f'<circle cx="{cx + s * 80}" cy="{hy - 28}" r="22" fill="{HAIR}" {k.stroke(4)}/>' for s in (-1, 1))
     moustache = (f'<path d="M{cx},{hy + 24} q-22,-12 -44,4 q18,14 44,0 q26,14 44,0 q-22,-16 -44,-4 Z" '
                  f'fill="{HAIR}" {k.stroke(3)}/>')

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""The grating scene: the grater button, the box grater, the cheese block wearing down in four
+steps, two frames of falling shreds and the heap of grated cheese that covers the pizza."""
+
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pizza_base as pb  # noqa: E402
+import svgkit as k  # noqa: E402
+
+BUTTON = 96
+GRATER_W, GRATER_H = 130, 210
+BLOCK_W, BLOCK_H = 110, 90
+SHREDS_W, SHREDS_H = 240, 200
+HEAP = 290
+SHRED_EDGE = "#c98a00"
+# How much of the block is left in "Cheese_01.png" to "Cheese_04.png".
+BLOCK_LEFT = (1.0, 0.75, 0.5, 0.28)
+
+
+def shred(x, y, angle, length=14, width=6):
+    """One curled strand of grated cheese."""
+    dx, dy = length / 2 * math.cos(math.radians(angle)), length / 2 * math.sin(math.radians(angle))
+    d = f"M{x - dx:.1f},{y - dy:.1f} Q{x + dy * 0.4:.1f},{y - dx * 0.4:.1f} {x + dx:.1f},{y + dy:.1f}"
+    return (f'<path d="{d}" fill="none" stroke="{SHRED_EDGE}" stroke-width="{width + 3}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{k.CHEESE}" stroke-width="{width}" stroke-linecap="round"/>')
+
+
+def box_grater(w, h, ox=0.0, oy=0.0, ow=k.OUTLINE_WIDTH):
+    """A steel box grater standing upright, with a handle on top; drawn in a w x h box at (ox, oy)."""
+    body = (f'<path d="M{ox + w * 0.22:.1f},{oy + h * 0.2:.1f} L{ox + w * 0.78:.1f},{oy + h * 0.2:.1f} '
+            f'L{ox + w * 0.94:.1f},{oy + h * 0.96:.1f} L{ox + w * 0.06:.1f},{oy + h * 0.96:.1f} Z"/>')
+    handle = (f'<path d="M{ox + w * 0.3:.1f},{oy + h * 0.21:.1f} Q{ox + w * 0.3:.1f},{oy + h * 0.03:.1f} '
+              f'{ox + w * 0.5:.1f},{oy + h * 0.03:.1f} Q{ox + w * 0.7:.1f},{oy + h * 0.03:.1f} '
+              f'{ox + w * 0.7:.1f},{oy + h * 0.21:.1f}" fill="none" stroke="{k.OUTLINE}" stroke-width="{ow * 3}" '
+              'stroke-linecap="round"/>'
+              f'<path d="M{ox + w * 0.3:.1f},{oy + h * 0.21:.1f} Q{ox + w * 0.3:.1f},{oy + h * 0.03:.1f} '
+              f'{ox + w * 0.5:.1f},{oy + h * 0.03:.1f} Q{ox + w * 0.7:.1f},{oy + h * 0.03:.1f} '
+              f'{ox + w * 0.7:.1f},{oy + h * 0.21:.1f}" fill="none" stroke="{k.TOMATO}" stroke-width="{ow * 1.6}" '
+              'stroke-linecap="round"/>')
+    holes = ""
+    for row in range(6):
+        y = oy + h * (0.3 + row * 0.11)
+        spread = 0.24 + row * 0.028
+        for col in range(4):
+            x = ox + w * (0.5 - spread + col * spread * 2 / 3)
+            holes += (f'<path d="M{x - w * 0.05:.1f},{y:.1f} Q{x:.1f},{y - h * 0.03:.1f} {x + w * 0.05:.1f},{y:.1f}" '
+                      f'fill="none" stroke="{k.DARK_STEEL}" stroke-width="{ow * 0.9}" stroke-linecap="round"/>')
+    return handle + k.shaded(body, k.STEEL, ow) + holes
+
+
+def grater_svg():
+    return k.svg_doc(GRATER_W, GRATER_H, f'<g filter="url(#shadow)">{box_grater(GRATER_W, GRATER_H - 6)}</g>')
+
+
+def button_svg():
+    icon = box_grater(56, 64, BUTTON / 2 - 30, BUTTON / 2 - 34, 3.5) + shred(BUTTON / 2 + 22, BUTTON / 2 + 22, 60)
+    return k.svg_doc(BUTTON, BUTTON, pb.disc_button(BUTTON, k.CHEESE, icon))
+
+
+def block_svg(left):
+    """A wedge-shaped block of cheese with holes, worn down from its bottom edge."""
+    top = 12
+    bottom = top + (BLOCK_H - 22) * left
+    x0, x1 = 10, BLOCK_W - 10
+    side = f'<path d="M{x1 - 18},{top} L{x1},{top + 8} L{x1},{bottom + 4} L{x1 - 18},{bottom} Z"/>'
+    front = f'<rect x="{x0}" y="{top}" width="{x1 - 18 - x0}" height="{bottom - top:.1f}" rx="6"/>'
+    holes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#f9c22e" stroke="{SHRED_EDGE}" stroke-width="1.5"/>'
+                    for x, y, r in ((30, 30, 6), (58, 26, 4), (46, 50, 5), (24, 62, 4), (66, 58, 5))
+                    if y + r < bottom - 3)
+    edge = "".join(shred(x, bottom + 2, 80 + x % 30, 8, 4) for x in range(20, x1 - 20, 14)) if left < 1 else ""
+    return k.svg_doc(BLOCK_W, BLOCK_H, k.shaded(side, "#ffca28", 4) + k.shaded(front, k.CHEESE, 4) + holes + edge)
+
+
+def shreds_svg(seed):
+    """Strands falling from the grater on the right down onto the pizza."""
+    rng = random.Random(seed)
+    body = ""
+    for _ in range(26):
+        x = SHREDS_W * (0.15 + 0.8 * rng.random() ** 0.7)
+        y = SHREDS_H * (0.1 + 0.8 * rng.random())
+        body += shred(x, y, rng.uniform(40, 140))
+    return k.svg_doc(SHREDS_W, SHREDS_H, body)
+
+
+def heap_svg():
+    """Grated cheese sprinkled over the whole pizza; it lies above the face and the toppings,
+    so it is sparse enough to let them show through."""
+    c = HEAP / 2
+    rng = random.Random(5)
+    body = ""
+    for x, y in pb.scatter(17, 90, 124, 21):
+        body += shred(c + x, c + y, rng.uniform(0, 180), rng.uniform(12, 18))
+    return k.svg_doc(HEAP, HEAP, body)
+
+
+def main():
+    out = k.out_dir()
+    k.render(button_svg(), os.path.join(out, "Grater_Cheese_Button.png"), BUTTON, BUTTON)
+    k.render(grater_svg(), os.path.join(out, "Grater_Cheese_Use.png"), GRATER_W, GRATER_H)
+    for number, left in enumerate(BLOCK_LEFT, start=1):
+        k.render(block_svg(left), os.path.join(out, "Cheese_0%d.png" % number), BLOCK_W, BLOCK_H)
+    for number, seed in ((1, 31), (2, 32)):
+        k.render(shreds_svg(seed), os.path.join(out, "cheesee_0%d.png" % number), SHREDS_W, SHREDS_H)
+    k.render(heap_svg(), os.path.join(out, "Grate.png"), HEAP, HEAP)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""The decoration panel along the bottom edge and its three tabs (vegetables, hair, mouths)."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pizza_base as pb  # noqa: E402
+import svgkit as k  # noqa: E402
+
+# The panel is drawn centred at (388.99, 28.79); its four slots hold thumbnails at y 55.75.
+PANEL_W, PANEL_H = 680, 170
+PANEL_AT = (388.99, 28.79)
+SLOTS_X = (152.38, 315.11, 474.85, 598.65)
+SLOT_Y = 55.75
+SLOT = 112
+# The vegetables tab is drawn at scale 1, the hair and mouth tabs at 0.8: same size on screen.
+VEG_TAB = 124
+FACE_TAB = 155
+
+
+def to_panel(x, y):
+    """A design point in the panel picture's pixels (the picture's y grows downwards)."""
+    return PANEL_W / 2 + (x - PANEL_AT[0]), PANEL_H / 2 - (y - PANEL_AT[1])
+
+
+def panel_svg():
+    inset = 8
+    board = (f'<rect x="{inset}" y="{inset}" width="{PANEL_W - 2 * inset}" height="{PANEL_H - inset}" rx="34"/>')
+    body = f'<g filter="url(#shadow)">{k.shaded(board, k.WOOD)}</g>'
+    body += (f'<rect x="{inset + 12}" y="{inset + 10}" width="{PANEL_W - 2 * inset - 24}" height="{PANEL_H - 30}" '
+             f'rx="26" fill="#c58a55" stroke="#8a5630" stroke-width="3"/>')
+    for x in SLOTS_X:
+        sx, sy = to_panel(x, SLOT_Y)
+        half = SLOT / 2
+        body += (f'<rect x="{sx - half:.1f}" y="{sy - half:.1f}" width="{SLOT}" height="{SLOT}" rx="24" '
+                 f'fill="{k.CREAM}" fill-opacity="0.55" stroke="#8a5630" stroke-width="3"/>')
+    body += k.highlight_blob(60, 26, 40, 6, 0.45, angle=0)
+    return k.svg_doc(PANEL_W, PANEL_H, body)
+
+
+def vegetables_icon(size):
+    c = size / 2
+    tomato = (k.shaded(f'<circle cx="{c - 16}" cy="{c + 6}" r="22"/>', k.TOMATO, 4)
+              + f'<path d="M{c - 28},{c - 14} L{c - 16},{c - 8} L{c - 4},{c - 14} L{c - 12},{c - 18} '
+              f'L{c - 16},{c - 24} L{c - 20},{c - 18} Z" fill="{k.BASIL}" {k.stroke(3)}/>')
+    mushroom = (f'<path d="M{c + 6},{c + 8} L{c + 10},{c + 28} Q{c + 18},{c + 32} {c + 26},{c + 28} '
+                f'L{c + 30},{c + 8} Z" '
+                f'fill="{k.CREAM}" {k.stroke(4)}/>'
+                + k.shaded(f'<path d="M{c - 4},{c + 10} C{c - 4},{c - 26} {c + 40},{c - 26} {c + 40},{c + 10} Z"/>',
+                           "#8d6e63", 4)
+                + f'<circle cx="{c + 10}" cy="{c - 6}" r="4" fill="{k.CREAM}"/>'
+                f'<circle cx="{c + 24}" cy="{c - 2}" r="3" fill="{k.CREAM}"/>')
+    return mushroom + tomato
+
+
+def hair_icon(size):
+    """A little face under a crown of curls."""
+    c = size / 2
+    curls = [(c + dx, c + dy, 13) for dx, dy in ((-30, -2), (-24, -20), (-8, -30), (10, -30), (26, -20), (32, -2))]
+    rings = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" {k.stroke(10)}/>' for x, y, r in curls)
+    fills = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#8d5a3b"/>' for x, y, r in curls)
+    face = (f'<circle cx="{c}" cy="{c + 12}" r="28" fill="{k.DOUGH}" {k.stroke(4)}/>'
+            f'<circle cx="{c - 10}" cy="{c + 8}" r="3.5" fill="{k.OUTLINE}"/>'
+            f'<circle cx="{c + 10}" cy="{c + 8}" r="3.5" fill="{k.OUTLINE}"/>'
+            f'<path d="M{c - 9},{c + 22} Q{c},{c + 29} {c + 9},{c + 22}" fill="none" {k.stroke(3.5)}/>')
+    return rings + fills + face
+
+
+def mouth_icon(size):
+    """Big smiling lips."""
+    c = size / 2
+    d = (f"M{c - 40},{c - 6} Q{c - 20},{c - 22} {c},{c - 12} Q{c + 20},{c - 22} {c + 40},{c - 6} "
+         f"Q{c + 20},{c + 34} {c},{c + 34} Q{c - 20},{c + 34} {c - 40},{c - 6} Z")
+    return (k.shaded(f'<path d="{d}"/>', k.TOMATO, 5)
+            + f'<path d="M{c - 34},{c - 4} Q{c},{c + 14} {c + 34},{c - 4} Q{c},{c + 6} {c - 34},{c - 4} Z" '
+            f'fill="{k.WHITE}" {k.stroke(3)}/>' + k.highlight_blob(c - 18, c + 18, 8, 3, 0.6, angle=0))
+
+
+# image, size, disc colour, icon
+TABS = [
+    ("Vegetables.png", VEG_TAB, k.BASIL, vegetables_icon),
+    ("veg_1_tool.png", FACE_TAB, k.PURPLE, hair_icon),
+    ("veg_3_tool.png", FACE_TAB, k.PINK, mouth_icon),
+]
+
+
+def tab_svg(size, colour, icon):
+    drawn = 124
+    scale = size / drawn
+    return k.svg_doc(size, size, f'<g transform="scale({scale:.4f})">'
+                     + pb.disc_button(drawn, colour, icon(drawn)) + "</g>")
+
+
+def main():
+    out = k.out_dir()
+    k.render(panel_svg(), os.path.join(out, "Panel.png"), PANEL_W, PANEL_H)
+    for name, size, colour, icon in TABS:
+        k.render(tab_svg(size, colour, icon), os.path.join(out, name), size, size)
+
+
+if __name__ == "__main__":
+    main()

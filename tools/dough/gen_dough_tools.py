@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""The dough station's tools and plate (the salt box, spoon and oil bottle serve the sauce station too).
+Every tool stands in a box of at most about 130 x 190 px so the tools stay apart on the table."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+import svgkit as k  # noqa: E402
+
+GLASS = "#e3f2fd"
+OIL_GOLD = "#f9c74f"
+BOTTLE_GREEN = "#7cb342"
+SALT_BLUE = "#90caf9"
+WOOD_LIGHT = "#d9a066"
+
+
+def plate():
+    w, h = 300, 240
+    return k.svg_doc(w, h, f'<g filter="url(#shadow)">'
+                           + k.shaded(f'<ellipse cx="150" cy="118" rx="144" ry="110"/>', k.WHITE) + '</g>'
+                           f'<ellipse cx="150" cy="118" rx="128" ry="95" fill="none" stroke="{k.SKY}" stroke-width="8"/>'
+                           f'<ellipse cx="150" cy="122" rx="112" ry="80" fill="{k.CREAM}" {k.stroke(4)}/>'
+                           f'<ellipse cx="150" cy="126" rx="112" ry="76" fill="url(#shade)"/>'
+                           + k.highlight_blob(70, 50, 34, 10, 0.8, -28))
+
+
+def water_jug():
+    """A glass jug of blue water: spout top left, handle on the right."""
+    w, h = 130, 190
+    outline = "M20,22 L96,22 Q100,22 100,30 L104,170 Q104,184 90,184 L32,184 Q18,184 18,170 L22,48 Q8,34 10,18 Z"
+    water = "M21,80 L102,80 L104,170 Q104,184 90,184 L32,184 Q18,184 18,170 Z"
+    return k.svg_doc(w, h, f'<g filter="url(#shadow)">'
+                           f'<path d="M100,52 Q130,56 126,100 Q122,138 102,140" fill="none" stroke="{k.OUTLINE}" stroke-width="16" stroke-linecap="round"/>'
+                           f'<path d="M100,52 Q130,56 126,100 Q122,138 102,140" fill="none" stroke="{GLASS}" stroke-width="7" stroke-linecap="round"/>'
+                           f'<path d="{outline}" fill="{GLASS}"/></g>'
+                           f'<path d="{water}" fill="{k.WATER}"/>'
+                           f'<path d="M21,80 Q40,72 60,80 T102,80" fill="none" stroke="#ffffff" stroke-width="4" stroke-opacity="0.8"/>'
+                           f'<path d="{outline}" fill="url(#shade)"/>'
+                           f'<path d="M34,40 L31,160" stroke="#ffffff" stroke-width="8" stroke-linecap="round" stroke-opacity="0.7"/>'
+                           f'<path d="{outline}" fill="none" {k.stroke()}/>')
+
+
+def wheat_ear(cx, cy, s):
+    grains = "".join(f'<ellipse cx="{cx + side * 7 * s:.1f}" cy="{cy + dy * s:.1f}" rx="{5 * s:.1f}" ry="{9 * s:.1f}" '
+                     f'fill="{k.CHEESE}" stroke="{k.OUTLINE}" stroke-width="2.5" '
+                     f'transform="rotate({side * 25} {cx + side * 7 * s:.1f} {cy + dy * s:.1f})"/>'
+                     for dy in (-22, -8, 6) for side in (-1, 1))
+    return (f'<path d="M{cx},{cy + 30 * s:.1f} L{cx},{cy - 30 * s:.1f}" stroke="{k.OUTLINE}" stroke-width="3" stroke-linecap="round"/>'
+            + grains + f'<ellipse cx="{cx}" cy="{cy - 34 * s:.1f}" rx="{5 * s:.1f}" ry="{9 * s:.1f}" fill="{k.CHEESE}" '
+            'stroke="#4a2c1d" stroke-width="2.5"/>')
+
+
+def flour_bag_shape():
+    return "M22,40 L108,40 Q118,110 112,172 Q110,184 96,184 L34,184 Q20,184 18,172 Q12,110 22,40 Z"
+
+
+def flour_bag(x=0, y=0, angle=0):
+    """A paper flour sack with a folded top and a wheat ear on it."""
+    shape = flour_bag_shape()
+    return (f'<g transform="translate({x} {y}) rotate({angle} 65 112)">'
+            f'<g filter="url(#shadow)"><path d="{shape}" fill="{k.CREAM}"/></g>'
+            f'<path d="{shape}" fill="url(#shade)"/>'
+            f'<path d="M22,40 L30,16 L100,16 L108,40 Z" fill="{k.DOUGH}" {k.stroke(4)}/>'
+            f'<path d="M40,16 L44,40 M65,16 L65,40 M90,16 L86,40" stroke="{k.OUTLINE}" stroke-width="2.5" stroke-opacity="0.6"/>'
+            f'<circle cx="65" cy="112" r="36" fill="{k.BASIL}" fill-opacity="0.2"/>'
+            + wheat_ear(65, 112, 1.1)
+            + f'<path d="{shape}" fill="url(#hl)"/><path d="{shape}" fill="none" {k.stroke()}/></g>')
+
+
+def flour_pour(frame):
+    """The sack tipped over the plate with flour falling from its mouth; three puffs in turn."""
+    puffs = [[(24, 150, 12), (14, 172, 10), (36, 166, 8)],
+             [(18, 160, 11), (32, 176, 10), (12, 138, 8)],
+             [(30, 140, 9), (16, 168, 12), (40, 178, 8)]][frame]
+    stream = (f'<path d="M38,78 Q20,110 22,176" fill="none" stroke="{k.OUTLINE}" stroke-width="24" stroke-linecap="round"/>'
+              f'<path d="M38,78 Q20,110 22,176" fill="none" stroke="{k.WHITE}" stroke-width="16" stroke-linecap="round"/>')
+    clouds = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{k.WHITE}" stroke="{k.OUTLINE}" stroke-width="3"/>'
+                     for x, y, r in puffs)
+    return k.svg_doc(130, 190, stream + clouds
+                     + f'<g transform="translate(80 62) scale(0.56) rotate(-115) translate(-65 -112)">{flour_bag()}</g>')
+
+
+def label_box(w, h, colour, picture):
+    """A carton with a rounded lid and a picture label: the label says what is inside."""
+    body = f"M10,30 L{w - 10},30 L{w - 10},{h - 14} Q{w - 10},{h - 6} {w - 18},{h - 6} L18,{h - 6} Q10,{h - 6} 10,{h - 14} Z"
+    return k.svg_doc(w, h, f'<g filter="url(#shadow)"><path d="{body}" fill="{colour}"/></g>'
+                           f'<path d="{body}" fill="url(#shade)"/>'
+                           f'<path d="{body}" fill="url(#hl)"/><path d="{body}" fill="none" {k.stroke()}/>'
+                           f'<rect x="6" y="10" width="{w - 12}" height="24" rx="10" fill="{k.WHITE}" {k.stroke(4)}/>'
+                           f'<rect x="{w / 2 - 12}" y="4" width="24" height="10" rx="4" fill="{k.WHITE}" {k.stroke(3)}/>'
+                           f'<rect x="20" y="48" width="{w - 40}" height="{h - 76}" rx="14" fill="{k.WHITE}" {k.stroke(4)}/>'
+                           + picture(w / 2, 48 + (h - 76) / 2))
+
+
+def salt_picture(cx, cy):
+    """A salt shaker beside a little heap of white crystals."""
+    crystals = "".join(f'<rect x="{cx + dx}" y="{cy + dy}" width="8" height="8" fill="{k.WHITE}" stroke="{k.DARK_STEEL}" '
+                       f'stroke-width="2" transform="rotate(45 {cx + dx + 4} {cy + dy + 4})"/>'
+                       for dx, dy in [(6, 14), (16, 14), (11, 5), (22, 6), (0, 4)])
+    return (f'<path d="M{cx - 26},{cy + 24} L{cx - 22},{cy - 12} Q{cx - 14},{cy - 26} {cx - 6},{cy - 12} L{cx - 2},{cy + 24} Z" '
+            f'fill="{k.WHITE}" {k.stroke(3)}/>'
+            f'<path d="M{cx - 22},{cy - 12} Q{cx - 14},{cy - 26} {cx - 6},{cy - 12} Z" fill="{k.STEEL}" {k.stroke(3)}/>'
+            + "".join(f'<circle cx="{cx - 14 + d}" cy="{cy - 16}" r="1.6" fill="{k.OUTLINE}"/>' for d in (-4, 0, 4))
+            + crystals)
+
+
+def sugar_picture(cx, cy):
+    """Three stacked sugar cubes."""
+    cubes = [(-24, 2), (2, 2), (-11, -22)]
+    return "".join(f'<rect x="{cx + dx}" y="{cy + dy}" width="22" height="22" rx="4" fill="{k.WHITE}" {k.stroke(3)}/>'
+                   f'<rect x="{cx + dx + 3}" y="{cy + dy + 3}" width="8" height="5" rx="2" fill="{k.PINK}" fill-opacity="0.5"/>'
+                   for dx, dy in cubes)
+
+
+def oil_bottle():
+    """A tall green bottle of golden olive oil with an olive on its label."""
+    w, h = 76, 180
+    shape = "M30,8 L46,8 L46,46 Q64,62 66,86 L66,164 Q66,174 56,174 L20,174 Q10,174 10,164 L10,86 Q12,62 30,46 Z"
+    oil = "M10,96 L66,96 L66,164 Q66,174 56,174 L20,174 Q10,174 10,164 Z"
+    return k.svg_doc(w, h, f'<g filter="url(#shadow)"><path d="{shape}" fill="{BOTTLE_GREEN}" fill-opacity="0.55"/></g>'
+                           f'<path d="{oil}" fill="{OIL_GOLD}"/>'
+                           f'<path d="{shape}" fill="url(#shade)"/>'
+                           f'<rect x="16" y="112" width="44" height="40" rx="10" fill="{k.CREAM}" {k.stroke(3)}/>'
+                           f'<ellipse cx="38" cy="133" rx="11" ry="8" fill="{k.BASIL}" {k.stroke(3)}/>'
+                           f'<path d="M42,126 q8,-10 14,-8" fill="none" stroke="{k.BASIL}" stroke-width="4" stroke-linecap="round"/>'
+                           f'<path d="M18,90 L18,160" stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-opacity="0.6"/>'
+                           f'<path d="{shape}" fill="none" {k.stroke()}/>'
+                           f'<rect x="26" y="2" width="24" height="14" rx="4" fill="{k.TOMATO}" {k.stroke(4)}/>')
+
+
+def spoon():
+    """A wooden spoon, bowl at the top: its anchor (0.3, 0.9) sits in the bowl."""
+    w, h = 80, 200
+    return k.svg_doc(w, h, f'<path d="M24,64 L24,192" stroke="{k.OUTLINE}" stroke-width="20" stroke-linecap="round"/>'
+                           f'<path d="M24,64 L24,192" stroke="{WOOD_LIGHT}" stroke-width="11" stroke-linecap="round"/>'
+                           + k.shaded('<ellipse cx="24" cy="36" rx="20" ry="30"/>', WOOD_LIGHT)
+                           + f'<ellipse cx="24" cy="38" rx="11" ry="19" fill="{k.WOOD}" fill-opacity="0.5"/>'
+                           f'<circle cx="24" cy="182" r="3" fill="{k.OUTLINE}"/>')
+
+
+# name, width, height, drawing
+IMAGES = [
+    ("Plate.png", 300, 240, plate),
+    ("Water_Jug.png", 130, 190, water_jug),
+    ("Flour_Box.png", 130, 190, lambda: k.svg_doc(130, 190, flour_bag())),
+    ("Flour_ani_01.png", 130, 190, lambda: flour_pour(0)),
+    ("Flour_ani_02.png", 130, 190, lambda: flour_pour(1)),
+    ("Flour_ani_03.png", 130, 190, lambda: flour_pour(2)),
+    ("Salt_Box.png", 100, 140, lambda: label_box(100, 140, SALT_BLUE, salt_picture)),
+    ("Sugar_Box.png", 110, 150, lambda: label_box(110, 150, k.PINK, sugar_picture)),
+    ("Olive_Oil.png", 76, 180, oil_bottle),
+    ("Olive_Oil_Bottle.png", 76, 180, oil_bottle),
+    ("Spoon.png", 80, 200, spoon),
+]
+
+
+def main():
+    out = k.out_dir()
+    for name, w, h, draw in IMAGES:
+        k.render(draw(), os.path.join(out, name), w, h)
+
+
+if __name__ == "__main__":
+    main()

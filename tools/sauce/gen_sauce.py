@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""The sauce station: the bowl, its tools, what each tool adds, the oregano shower and the five
+sauce stages (chunky mix to smooth red sauce). Shared boxes and pours come from the dough kit."""
+
+import math
+import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "art"))
+sys.path.insert(0, os.path.join(HERE, "..", "dough"))
+import svgkit as k  # noqa: E402
+import gen_dough_pour as pour  # noqa: E402
+import gen_dough_tools as tools  # noqa: E402
+from gen_dough_roll import wobbly  # noqa: E402
+
+OREGANO = "#558b2f"
+OREGANO_LIGHT = "#7cb342"
+GARLIC = "#fffde7"
+PEPPER = "#3e2723"
+SAUCE_DEEP = "#c62828"
+SAUCE_W, SAUCE_H = 250, 200
+
+
+def bowl():
+    """A round bowl seen from above, a rim band and a sliver of its outside for depth."""
+    w, h = 300, 260
+    return k.svg_doc(w, h, '<g filter="url(#shadow)">'
+                           + k.shaded(f'<ellipse cx="150" cy="132" rx="144" ry="122"/>', k.SKY) + '</g>'
+                           f'<ellipse cx="150" cy="128" rx="136" ry="112" fill="{k.WHITE}" {k.stroke(4)}/>'
+                           f'<ellipse cx="151" cy="130" rx="124" ry="101" fill="{k.CREAM}" {k.stroke(4)}/>'
+                           f'<ellipse cx="154" cy="136" rx="120" ry="94" fill="url(#shade)"/>'
+                           + k.highlight_blob(70, 52, 30, 9, 0.8, -35))
+
+
+def speckle(w, h, seed, count, draw):
+    rnd = random.Random(seed)
+    return k.svg_doc(w, h, "".join(draw(rnd.uniform(w * 0.2, w * 0.8), rnd.uniform(h * 0.2, h * 0.8),
+                                         rnd.uniform(0, 180), rnd) for _ in range(count)))
+
+
+def garlic_bit(x, y, angle, rnd):
+    return (f'<rect x="{x - 6:.1f}" y="{y - 4:.1f}" width="{rnd.uniform(9, 14):.1f}" height="{rnd.uniform(7, 10):.1f}" rx="3" '
+            f'fill="{GARLIC}" stroke="{k.OUTLINE}" stroke-width="2.5" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
+
+
+def pepper_grain(x, y, angle, rnd):
+    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rnd.uniform(2.5, 4.5):.1f}" fill="{PEPPER}"/>'
+
+
+def oregano_flake(x, y, angle, rnd):
+    colour = OREGANO if rnd.random() < 0.6 else OREGANO_LIGHT
+    return (f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rnd.uniform(5, 8):.1f}" ry="{rnd.uniform(3, 4.5):.1f}" fill="{colour}" '
+            f'stroke="{k.OUTLINE}" stroke-width="2" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
+
+
+def oregano_shower(frame):
+    """Green flakes fanning out from the tipped box's mouth (top right) down into the bowl."""
+    rnd = random.Random(30 + frame)
+    body = ""
+    for i in range(28):
+        t = ((i + 0.5 * frame) % 28) / 28
+        x = 130 - 70 * t + rnd.uniform(-30, 30) * t
+        y = 8 + 190 * t + rnd.uniform(-6, 6)
+        body += oregano_flake(x, y, rnd.uniform(0, 180), rnd)
+    return k.svg_doc(140, 260, body)
+
+
+def tomato_pulp():
+    """Chopped tomato filling the bowl: red mush with lighter chunks and seeds."""
+    w, h = 220, 180
+    body = wobbly(w / 2, h / 2, 100, 80, 0.04, 6, 0.4)
+    rnd = random.Random(17)
+    chunks = "".join(f'<path d="{wobbly(rnd.uniform(50, 170), rnd.uniform(40, 140), rnd.uniform(14, 22), rnd.uniform(10, 16), 0.1, 4, rnd.uniform(0, 6))}" '
+                     f'fill="#ef5350" {k.stroke(3)}/>' for _ in range(7))
+    seeds = "".join(f'<ellipse cx="{rnd.uniform(40, 180):.1f}" cy="{rnd.uniform(35, 145):.1f}" rx="3" ry="2" fill="{k.CHEESE}"/>'
+                    for _ in range(14))
+    return k.svg_doc(w, h, k.shaded(f'<path d="{body}"/>', k.TOMATO) + chunks + seeds)
+
+
+def sauce(stage):
+    """Stage 1 is everything just stirred together; stage 5 is a smooth glossy red sauce."""
+    t = (stage - 1) / 4
+    cx, cy = SAUCE_W / 2, SAUCE_H / 2
+    body = wobbly(cx, cy, 116, 92, 0.035 * (1 - t) + 0.005, 6, stage)
+    rnd = random.Random(50 + stage)
+    colour = k.TOMATO if stage < 4 else SAUCE_DEEP
+    bits = ""
+    for _ in range(round(12 * (1 - t))):
+        x, y = cx + rnd.uniform(-80, 80), cy + rnd.uniform(-60, 60)
+        bits += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rnd.uniform(8, 14) * (1 - 0.6 * t):.1f}" fill="#ef5350" {k.stroke(3)}/>'
+    for _ in range(round(10 * (1 - t))):
+        bits += oregano_flake(cx + rnd.uniform(-85, 85), cy + rnd.uniform(-65, 65), rnd.uniform(0, 180), rnd)
+    swirl = (f'<path d="M{cx - 50},{cy} a50,36 0 1 1 50,36 a30,22 0 1 1 -20,-30" fill="none" stroke="#ffffff" '
+             f'stroke-width="5" stroke-linecap="round" stroke-opacity="{0.35 * t:.2f}"/>')
+    return k.svg_doc(SAUCE_W, SAUCE_H, f'<path d="{body}" fill="{colour}"/>' + bits + swirl
+                     + f'<path d="{body}" fill="url(#shade)"/><path d="{body}" fill="url(#hl)"/>'
+                     + f'<path d="{body}" fill="none" {k.stroke(4)}/>'
+                     + k.highlight_blob(cx - 55, cy - 45, 22, 7, 0.3 + 0.4 * t, -20))
+
+
+def tomato(cx, cy, r):
+    """A ripe tomato with a green star of leaves."""
+    leaves = " ".join(f"{cx + r * 0.45 * math.sin(i * math.pi / 5):.1f},{cy - r * 0.75 - r * 0.45 * math.cos(i * math.pi / 5) * (1 if i % 2 == 0 else 0.4):.1f}"
+                      for i in range(10))
+    return (k.shaded(f'<circle cx="{cx}" cy="{cy}" r="{r}"/>', k.TOMATO, 4)
+            + f'<polygon points="{leaves}" fill="{k.BASIL}" {k.stroke(3)}/>'
+            + k.highlight_blob(cx - r * 0.4, cy - r * 0.35, r * 0.25, r * 0.12, 0.7))
+
+
+def tomato_plate():
+    w, h = 130, 100
+    return k.svg_doc(w, h, '<g filter="url(#shadow)">'
+                           + k.shaded('<ellipse cx="65" cy="66" rx="60" ry="28"/>', k.WHITE, 4) + '</g>'
+                           + tomato(42, 52, 24) + tomato(86, 50, 24) + tomato(64, 62, 22))
+
+
+def garlic():
+    """A plump garlic bulb with its cloves and a little sprout."""
+    w, h = 100, 110
+    cloves = "".join(f'<path d="M{50 + dx},{24} Q{50 + dx * 3.2},{64} {50 + dx * 1.3},{98}" fill="none" '
+                     f'stroke="{k.OUTLINE}" stroke-width="3" stroke-opacity="0.5"/>' for dx in (-12, 12))
+    bulb = "M50,18 Q60,34 80,48 Q98,64 90,86 Q82,104 50,104 Q18,104 10,86 Q2,64 20,48 Q40,34 50,18 Z"
+    return k.svg_doc(w, h, f'<path d="M50,22 L50,6 M50,10 q6,-6 10,-4" fill="none" {k.stroke(5)}/>'
+                           f'<g filter="url(#shadow)"><path d="{bulb}" fill="{GARLIC}"/></g>'
+                           f'<path d="{bulb}" fill="url(#shade)"/>' + cloves
+                           + f'<path d="{bulb}" fill="url(#hl)"/><path d="{bulb}" fill="none" {k.stroke()}/>'
+                           f'<path d="M30,100 l-4,6 M50,104 l0,6 M70,100 l4,6" {k.stroke(3)}/>')
+
+
+def pepper_picture(cx, cy):
+    """A peppercorn pile: round black grains."""
+    grains = [(-14, 8), (0, 8), (14, 8), (-7, -4), (7, -4), (0, -16), (-20, -10), (20, -12)]
+    return "".join(f'<circle cx="{cx + dx}" cy="{cy + dy}" r="7" fill="{PEPPER}" {k.stroke(2)}/>'
+                   f'<circle cx="{cx + dx - 2}" cy="{cy + dy - 2}" r="2" fill="#ffffff" fill-opacity="0.5"/>'
+                   for dx, dy in grains)
+
+
+def oregano_picture(cx, cy):
+    """A sprig of green leaves."""
+    leaves = [(-12, -14, -40), (12, -14, 40), (-12, 2, -40), (12, 2, 40), (0, -26, 0)]
+    return (f'<path d="M{cx},{cy + 22} L{cx},{cy - 20}" stroke="{OREGANO}" stroke-width="4" stroke-linecap="round"/>'
+            + "".join(f'<ellipse cx="{cx + dx}" cy="{cy + dy}" rx="8" ry="12" fill="{k.BASIL}" stroke="{k.OUTLINE}" '
+                      f'stroke-width="2.5" transform="rotate({a} {cx + dx} {cy + dy})"/>' for dx, dy, a in leaves))
+
+
+# name, width, height, drawing
+IMAGES = ([("Bowl.png", 300, 260, bowl),
+           ("Tomato_Powder.png", 220, 180, tomato_pulp),
+           ("Olive_Oil_set_image.png", 100, 50, lambda: pour.pool(100, 50, pour.OIL_GOLD, 0.7)),
+           ("Tomato_Plate.png", 130, 100, tomato_plate),
+           ("Garlic.png", 100, 110, garlic),
+           ("Pepper_Box.png", 100, 140, lambda: tools.label_box(100, 140, k.STEEL, pepper_picture)),
+           ("Oregano_Box.png", 96, 130, lambda: tools.label_box(96, 130, OREGANO_LIGHT, oregano_picture)),
+           ("Oregano_Drop_01.png", 140, 260, lambda: oregano_shower(0)),
+           ("Oregano_Drop_02.png", 140, 260, lambda: oregano_shower(1))]
+          + [(f"Garlic_Powder_0{i}.png", 70, 50, (lambda i=i: speckle(70, 50, 60 + i, 9, garlic_bit))) for i in (1, 2, 3)]
+          + [(f"Pepper_0{i}.png", 70, 50, (lambda i=i: speckle(70, 50, 70 + i, 16, pepper_grain))) for i in (1, 2, 3)]
+          + [(f"Parmesan_0{i}.png", 80, 60, (lambda i=i: speckle(80, 60, 80 + i, 12, oregano_flake))) for i in (1, 2, 3)]
+          + [(f"Sauce_0{i}.png", SAUCE_W, SAUCE_H, (lambda i=i: sauce(i))) for i in range(1, 6)])
+
+
+def main():
+    out = k.out_dir()
+    for name, w, h, draw in IMAGES:
+        k.render(draw(), os.path.join(out, name), w, h)
+
+
+if __name__ == "__main__":
+    main()
