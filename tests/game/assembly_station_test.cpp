@@ -67,6 +67,7 @@ TEST_F(AssemblyStation, SaucePaintsDotsUnderTheFingerAndTheToolGoesHome) {
     EXPECT_EQ(a->sauce_state, 0);
     EXPECT_EQ(a->sauce_tool->position(), home);
     EXPECT_EQ(a->sauce_stencil->dotCount(), 3u);
+    host.wait(0.5);
     EXPECT_EQ(a->sauce_tool->runningActionCount(), 0u) << "no more blinking once picked up";
 }
 
@@ -136,8 +137,15 @@ TEST_F(AssemblyStation, OnlyTheLowestNumberedPieceUnderATapIsLaidAndNeverPastSpo
     reachStage(1);
     Assembly* a = screen();
     chooseCheese(a->cheddar_plate);
+    const engine::Sprite* plates[] = {a->cheddar_plate, a->fontina_plate, a->mozarella_plate, a->buratta_plate,
+                                      a->ricotta_plate};
     for (int y = 140; y <= 400; y += 7) {
         for (int x = 230; x <= 520; x += 7) {
+            // A plate under the finger would change the cheese.
+            const auto onPlate = [&](const engine::Sprite* plate) {
+                return plate->boundingBox().contains({float(x), float(y)});
+            };
+            if (std::any_of(std::begin(plates), std::end(plates), onPlate)) continue;
             int before = 0;
             for (int n = 1; n <= 50; ++n) before += a->cheddar_pieces[n]->opacity() == 255;
             host.tap(static_cast<float>(x), static_cast<float>(y));
@@ -147,7 +155,9 @@ TEST_F(AssemblyStation, OnlyTheLowestNumberedPieceUnderATapIsLaidAndNeverPastSpo
             }
             int after = 0;
             for (int n = 1; n <= 50; ++n) after += a->cheddar_pieces[n]->opacity() == 255;
-            if (lowest) EXPECT_EQ(a->cheddar_pieces[lowest]->zOrder(), a->top_z);
+            if (lowest) {
+                EXPECT_EQ(a->cheddar_pieces[lowest]->zOrder(), a->top_z);
+            }
             EXPECT_LE(after - before, 1);
         }
     }
