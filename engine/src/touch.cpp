@@ -57,7 +57,8 @@ void TouchDispatcher::dispatch(Node* root, TouchPhase phase, int id, Vec2 locati
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& l, const auto& r) { return l.first > r.first; });
         const Touch touch = fingers_[id];
-        for (const auto& [unused, receiver] : ordered) {
+        for (const auto& ranked : ordered) {
+            const Receiver& receiver = ranked.second;
             if (!stillRegistered(receiver.serial) || !receiver.listener->began) continue;
             if (!receiver.listener->began(touch)) continue;
             claims_[id].push_back(receiver.serial);
