@@ -78,6 +78,8 @@ const Texture* TextureCache::get(const std::string& file) {
     return textures_.emplace(file, std::move(texture)).first->second.get();
 }
 
-bool TextureCache::contains(const std::string& file) const { return textures_.count(file) != 0; }
+bool TextureCache::contains(const std::string& file) const {
+    return textures_.count(file) != 0;
+}
 
 }  // namespace engine

@@ -100,7 +100,11 @@ void MaskCompositor::draw(const engine::DrawCommand& c, const CanvasMapping& map
     if (!c.mask || !c.texture || c.mask->width <= 0 || c.mask->height <= 0) return;
     const engine::AlphaMask& mask = *c.mask;
     if (mask.coverage.size() < static_cast<std::size_t>(mask.width) * mask.height) return;
-    Region& r = regions_[&mask];
+    if (countedFrame_ != frame) {
+        usesThisFrame_.clear();
+        countedFrame_ = frame;
+    }
+    Region& r = regions_[RegionKey{&mask, usesThisFrame_[&mask]++}];
     r.lastFrame = frame;
     // A mask with fewer dots, or other dots, than we saw is a new stencil at the same address.
     const bool dotsChanged = mask.dotBoxes.size() < r.dotsSeen ||

@@ -9,7 +9,7 @@
 #include <hosts/sdl/canvas_mapping.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 namespace sdl_render {
@@ -50,8 +50,18 @@ private:
     void reset(Region& region, const engine::DrawCommand& command);
     void composite(Region& region, const engine::DrawCommand& command, const TexelBox& box);
 
+    // A region is one picture under one stencil: several pictures under the same stencil are told
+    // apart by their order in the frame.
+    struct RegionKey {
+        const engine::AlphaMask* mask;
+        int ordinal;
+        bool operator<(const RegionKey& o) const { return mask != o.mask ? mask < o.mask : ordinal < o.ordinal; }
+    };
+
     SDL_Renderer* target_;
-    std::unordered_map<const engine::AlphaMask*, Region> regions_;
+    std::map<RegionKey, Region> regions_;
+    std::map<const engine::AlphaMask*, int> usesThisFrame_;
+    std::uint64_t countedFrame_ = 0;
     std::vector<std::uint8_t> zeros_;
     std::size_t texelsUpdated_ = 0;
 };

@@ -1,6 +1,6 @@
 // The screens place the images at fixed design points, so the images' pixel sizes carry the layout:
 // parked controls must be out of reach, swapped images must match, pieces must be tappable.
-// Images that have not shipped yet are left out here; Manifest.EveryNamedFileShips names them.
+// A missing image is left out here; Manifest.EveryNamedFileShips names it.
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,14 @@ TEST(Manifest, NothingStrayShips) {
     }
 }
 
+TEST(Manifest, EveryNamedFileShips) {
+    const auto listed = asset_files::manifest();
+    ASSERT_FALSE(listed.empty()) << "assets/MANIFEST.txt is missing or empty";
+    for (const auto& name : listed) {
+        EXPECT_TRUE(asset_files::exists(name)) << "assets/" << name << " is listed in the manifest but missing";
+    }
+}
+
 TEST(Manifest, EveryImageDecodes) {
     const auto images = asset_files::shippedWithExtension(".png");
     ASSERT_FALSE(images.empty());

@@ -61,4 +61,30 @@ TEST(MaskCost, ReplacedStencilStartsClean) {
     EXPECT_EQ(target.pixel(600, 1024 - 900).r, 200);
 }
 
+// Two pictures under the same stencil each keep their own texels instead of redoing each other's.
+TEST(MaskCost, PicturesSharingAStencilDoNotRecompositeEachFrame) {
+    SoftwareTarget target(768, 1024);
+    TableAssets assets;
+    sdl_render::Renderer renderer(target.renderer(), assets);
+    const engine::Texture red = solidTexture(1, 200, 200, {200, 0, 0, 255});
+    const engine::Texture blue = solidTexture(2, 200, 200, {0, 0, 200, 255});
+    engine::AlphaMask mask;
+    addDot(mask, {100, 100}, 30);
+    addDot(mask, {500, 100}, 30);
+    engine::DrawCommand left = imageCommand(red, translation(0, 0));
+    left.kind = engine::DrawKind::MaskedImage;
+    left.mask = &mask;
+    engine::DrawCommand right = left;
+    right.texture = &blue;
+    right.transform = translation(400, 0);
+    const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
+    renderer.draw({left, right}, mapping);
+    const std::size_t afterFirstFrame = renderer.maskTexelsUpdated();
+    renderer.draw({left, right}, mapping);
+
+    EXPECT_EQ(renderer.maskTexelsUpdated(), afterFirstFrame);
+    EXPECT_EQ(target.pixel(100, 1024 - 100).r, 200);
+    EXPECT_EQ(target.pixel(500, 1024 - 100).b, 200);
+}
+
 }  // namespace

@@ -87,13 +87,12 @@ def shreds_svg(seed):
 
 
 def heap_svg():
-    """Grated cheese spread over the whole pizza, thicker in the middle."""
+    """Grated cheese sprinkled over the whole pizza; it lies above the face and the toppings,
+    so it is sparse enough to let them show through."""
     c = HEAP / 2
     rng = random.Random(5)
     body = ""
-    for x, y in pb.scatter(17, 260, 122, 11):
-        body += shred(c + x, c + y, rng.uniform(0, 180), rng.uniform(12, 18))
-    for x, y in pb.scatter(23, 60, 60, 10):
+    for x, y in pb.scatter(17, 90, 124, 21):
         body += shred(c + x, c + y, rng.uniform(0, 180), rng.uniform(12, 18))
     return k.svg_doc(HEAP, HEAP, body)
 

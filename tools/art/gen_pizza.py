@@ -37,9 +37,12 @@ def oven_pizza():
     melted = "".join(f'<path d="{pb.wavy_path(cx + x, cy + y * squash, 19, 3, 3, phase=x, squash=squash)}" '
                      f'fill="{k.CHEESE}" stroke="#f9a825" stroke-width="2"/>'
                      for x, y in pb.scatter(11, 10, 90, 42))
+    basil = "".join(f'<ellipse cx="{cx + x:.1f}" cy="{cy + y * squash:.1f}" rx="10" ry="5" fill="{k.BASIL}" '
+                    f'{k.stroke(2.5)} transform="rotate({x % 40 - 20:.0f} {cx + x:.1f} {cy + y * squash:.1f})"/>'
+                    for x, y in pb.scatter(19, 5, 80, 50))
     body = (f'<g filter="url(#shadow)"><ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{pb.BAKED_RIM}"/></g>'
             f'<path d="{pb.wavy_path(cx, cy, rx - 20, 2.5, 9, squash=squash)}" fill="{k.TOMATO}" '
-            f'stroke="{pb.SAUCE_DARK}" stroke-width="2"/>' + melted +
+            f'stroke="{pb.SAUCE_DARK}" stroke-width="2"/>' + melted + basil +
             f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#shade)"/>'
             f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#hl)"/>'
             f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" {k.stroke()}/>')
@@ -49,16 +52,19 @@ def oven_pizza():
 def sauce_ladle():
     """A steel ladle full of sauce; its bowl is at the picture's centre, under the finger."""
     w, h = 140, 170
-    cx, cy, r = 66, 92, 40
-    handle = (f'<path d="M{cx + 26},{cy - 28} L{cx + 58},{cy - 78}" stroke="{k.OUTLINE}" stroke-width="22" '
+    cx, cy, r = 64, 96, 48
+    handle = (f'<path d="M{cx + 30},{cy - 34} L{cx + 60},{cy - 80}" stroke="{k.OUTLINE}" stroke-width="26" '
               'stroke-linecap="round"/>'
-              f'<path d="M{cx + 26},{cy - 28} L{cx + 58},{cy - 78}" stroke="{k.WOOD}" stroke-width="13" '
+              f'<path d="M{cx + 30},{cy - 34} L{cx + 60},{cy - 80}" stroke="{k.WOOD}" stroke-width="16" '
               'stroke-linecap="round"/>'
-              f'<circle cx="{cx + 58}" cy="{cy - 78}" r="4" fill="{k.OUTLINE}"/>')
+              f'<path d="M{cx + 36},{cy - 46} L{cx + 56},{cy - 76}" stroke="#ffffff" stroke-opacity="0.4" '
+              'stroke-width="4" stroke-linecap="round"/>'
+              f'<circle cx="{cx + 60}" cy="{cy - 80}" r="4" fill="{k.OUTLINE}"/>')
     bowl = (f'<g filter="url(#shadow)"><circle cx="{cx}" cy="{cy}" r="{r}" fill="{k.STEEL}"/></g>'
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#shade)"/>'
-            f'<path d="{pb.wavy_path(cx, cy + 2, r - 9, 2, 7)}" fill="{k.TOMATO}" stroke="{pb.SAUCE_DARK}" '
-            'stroke-width="2"/>'
+            f'<path d="{pb.wavy_path(cx, cy + 2, r - 10, 2, 7)}" fill="{k.TOMATO}" stroke="{pb.SAUCE_DARK}" '
+            'stroke-width="3"/>'
+            f'<ellipse cx="{cx + 8}" cy="{cy + 10}" rx="14" ry="8" fill="{pb.SAUCE_DARK}" fill-opacity="0.35"/>'
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#hl)"/>'
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" {k.stroke()}/>'
             + k.highlight_blob(cx - 14, cy - 14, 10, 5, 0.8)

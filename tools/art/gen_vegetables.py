@@ -71,12 +71,16 @@ def pineapple_chunk(colours):
     return k.shaded(shape, skin, 4) + lines
 
 
-def leaf(colours):
+def leaf_shape(colours):
     skin, inner = colours
     shape = '<path d="M0,-21 C17,-14 17,10 0,21 C-17,10 -17,-14 0,-21 Z"/>'
     veins = (f'<path d="M0,-15 L0,18 M0,-4 L8,-9 M0,-4 L-8,-9 M0,6 L8,1 M0,6 L-8,1" fill="none" stroke="{inner}" '
              'stroke-width="2.5" stroke-linecap="round"/>')
-    return f'<g transform="rotate(-35)">{k.shaded(shape, skin, 4)}{veins}</g>'
+    return k.shaded(shape, skin, 4) + veins
+
+
+def leaf(colours):
+    return f'<g transform="rotate(-35)">{leaf_shape(colours)}</g>'
 
 
 def artichoke_heart(colours):
@@ -88,18 +92,86 @@ def artichoke_heart(colours):
     return k.shaded(shape, skin, 4) + petals
 
 
-# icon image, piece image, piece drawing, colours (skin, inner detail)
+# Whole vegetables for the icons, drawn around (0, 0), about 56 px across.
+STEM = "#558b2f"
+
+
+def whole_pepper(colours):
+    skin, _ = colours
+    body = ('<path d="M-24,-14 Q-26,-26 -10,-24 Q0,-30 10,-24 Q26,-26 24,-14 Q28,10 18,24 Q12,30 6,24 '
+            'Q0,30 -6,24 Q-12,30 -18,24 Q-28,10 -24,-14 Z"/>')
+    stem = (f'<path d="M-10,-24 Q0,-18 10,-24 Q4,-30 0,-28 Q-4,-30 -10,-24 Z" fill="{STEM}" {k.stroke(3.5)}/>'
+            f'<path d="M0,-27 Q0,-36 6,-38" fill="none" stroke="{k.OUTLINE}" stroke-width="8" stroke-linecap="round"/>'
+            f'<path d="M0,-27 Q0,-36 6,-38" fill="none" stroke="{STEM}" stroke-width="4" stroke-linecap="round"/>')
+    return (k.shaded(body, skin, 4) + f'<path d="M-6,-16 Q-12,4 -6,20" fill="none" stroke="#ffffff" '
+            'stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"/>' + stem)
+
+
+def whole_mushroom(colours):
+    skin, inner = colours
+    return (f'<path d="M-10,2 L-12,24 Q0,30 12,24 L10,2 Z" fill="{inner}" {k.stroke(4)}/>'
+            + k.shaded('<path d="M-28,6 C-28,-32 28,-32 28,6 Q0,14 -28,6 Z"/>', skin, 4)
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{inner}"/>'
+                      for x, y, r in ((-12, -10, 5), (6, -16, 4), (15, -2, 3.5))))
+
+
+def whole_onion(colours):
+    skin, inner = colours
+    body = '<path d="M0,-30 Q6,-16 20,-8 Q30,6 22,18 Q12,28 0,28 Q-12,28 -22,18 Q-30,6 -20,-8 Q-6,-16 0,-30 Z"/>'
+    lines = (f'<path d="M-2,-24 Q-18,0 -8,26 M2,-24 Q18,0 8,26 M0,-26 L0,27" fill="none" stroke="{inner}" '
+             'stroke-width="2.5" stroke-linecap="round"/>')
+    roots = f'<path d="M-5,29 L-7,35 M0,29 L0,36 M5,29 L7,35" {k.stroke(3)}/>'
+    return roots + k.shaded(body, skin, 4) + lines
+
+
+def whole_pineapple(colours):
+    skin, inner = colours
+    crown = "".join(f'<path d="M0,-16 Q{dx * 0.4},-30 {dx},{-34 + abs(dx) * 0.4} Q{dx * 0.2},-26 0,-16 Z" '
+                    f'fill="{k.BASIL}" {k.stroke(3.5)}/>' for dx in (-14, 14, 0))
+    body = '<ellipse cx="0" cy="8" rx="19" ry="25"/>'
+    grid = (f'<g clip-path="url(#fruit)" stroke="{inner}" stroke-width="2.5">'
+            + "".join(f'<path d="M{x},-20 l30,40 M{x},-20 l-30,40"/>' for x in range(-40, 50, 10)) + "</g>")
+    return (crown + '<clipPath id="fruit"><ellipse cx="0" cy="8" rx="19" ry="25"/></clipPath>'
+            + k.shaded(body, skin, 4) + grid
+            + f'<ellipse cx="0" cy="8" rx="19" ry="25" fill="none" {k.stroke(4)}/>')
+
+
+def whole_spinach(colours):
+    return "".join(f'<g transform="translate(0 22) rotate({a}) translate(0 -22)">{leaf_shape(colours)}</g>'
+                   for a in (-40, 40, 0))
+
+
+def whole_tomato(colours):
+    skin, _ = colours
+    calyx = (f'<path d="M0,-18 L6,-26 L8,-16 L18,-18 L10,-10 L0,-12 L-10,-10 L-18,-18 L-8,-16 L-6,-26 Z" '
+             f'fill="{k.BASIL}" {k.stroke(3.5)}/>')
+    return k.shaded('<path d="M0,-16 Q26,-22 27,4 Q26,28 0,28 Q-26,28 -27,4 Q-26,-22 0,-16 Z"/>', skin, 4) + calyx
+
+
+def whole_artichoke(colours):
+    skin, inner = colours
+    petals = ""
+    for row, (y, n, w) in enumerate(((14, 3, 12), (0, 4, 11), (-14, 3, 10), (-26, 1, 9))):
+        for i in range(n):
+            x = (i - (n - 1) / 2) * w * 1.4
+            petals += (f'<path d="M{x - w},{y + 8} Q{x - w},{y - 10} {x},{y - 14} Q{x + w},{y - 10} {x + w},{y + 8} '
+                       f'Q{x},{y + 4} {x - w},{y + 8} Z" fill="{skin if row % 2 else inner}" {k.stroke(3.5)}/>')
+    stem = f'<path d="M0,20 L0,32" stroke="{k.OUTLINE}" stroke-width="10" stroke-linecap="round"/>'
+    return f'<g transform="translate(0 4) scale(0.88)">{stem}{petals}</g>'
+
+
+# icon image, piece image, piece drawing, whole vegetable for the icon, colours (skin, inner detail)
 VEGETABLES = [
-    ("Artichoke_Hearts.png", "Artichoke_Hearts_Use.png", artichoke_heart, ("#aed581", "#689f38")),
-    ("Green_Peepers.png", "Green_Peepers_Use.png", pepper_ring, (k.BASIL, "#a5d6a7")),
-    ("Mushrooms.png", "Mushrooms_Use.png", mushroom_slice, ("#8d6e63", "#f5ece0")),
-    ("Onion.png", "Onion_Use.png", onion_rings, ("#fffde7", "#ce93d8")),
-    ("Pineapple.png", "Pineapple_Use.png", pineapple_chunk, ("#ffca28", "#f9a825")),
-    ("Red_Onion.png", "Red_Onion_Use.png", onion_rings, ("#ab47bc", "#e1bee7")),
-    ("Red_Peppers.png", "Red_Peppers_Use.png", strip, (k.TOMATO, "#ff8a80")),
-    ("Spinach.png", "Spinach_Use.png", leaf, ("#2e7d32", "#81c784")),
-    ("Tomato.png", "Tomato_Use.png", tomato_slice, (k.TOMATO, "#ff7961")),
-    ("Yellow_Peppers.png", "Yellow_Peppers_Use.png", strip, ("#fdd835", "#fff59d")),
+    ("Artichoke_Hearts.png", "Artichoke_Hearts_Use.png", artichoke_heart, whole_artichoke, ("#aed581", "#689f38")),
+    ("Green_Peepers.png", "Green_Peepers_Use.png", pepper_ring, whole_pepper, (k.BASIL, "#a5d6a7")),
+    ("Mushrooms.png", "Mushrooms_Use.png", mushroom_slice, whole_mushroom, ("#8d6e63", "#f5ece0")),
+    ("Onion.png", "Onion_Use.png", onion_rings, whole_onion, ("#fffde7", "#ce93d8")),
+    ("Pineapple.png", "Pineapple_Use.png", pineapple_chunk, whole_pineapple, ("#ffca28", "#f9a825")),
+    ("Red_Onion.png", "Red_Onion_Use.png", onion_rings, whole_onion, ("#ab47bc", "#e1bee7")),
+    ("Red_Peppers.png", "Red_Peppers_Use.png", strip, whole_pepper, (k.TOMATO, "#ff8a80")),
+    ("Spinach.png", "Spinach_Use.png", leaf, whole_spinach, ("#2e7d32", "#81c784")),
+    ("Tomato.png", "Tomato_Use.png", tomato_slice, whole_tomato, (k.TOMATO, "#ff7961")),
+    ("Yellow_Peppers.png", "Yellow_Peppers_Use.png", strip, whole_pepper, ("#fdd835", "#fff59d")),
 ]
 
 
@@ -108,17 +180,18 @@ def piece_svg(draw, colours):
     return k.svg_doc(PIECE, PIECE, f'<g transform="translate({c} {c}) scale(1.12)">{draw(colours)}</g>')
 
 
-def icon_svg(draw, colours):
+def icon_svg(draw, whole, colours):
+    """The whole vegetable with two of its pieces in front, on a card."""
     c = ICON / 2
-    pile = "".join(f'<g transform="translate({c + dx} {c + dy}) scale(1.05)">{draw(colours)}</g>'
-                   for dx, dy in ((-20, 14), (20, 14), (0, -16)))
-    return k.svg_doc(ICON, ICON, pb.card(ICON) + pile)
+    pieces = "".join(f'<g transform="translate({c + dx} {c + dy}) scale(0.8)">{draw(colours)}</g>'
+                     for dx, dy in ((-26, 26), (26, 26)))
+    return k.svg_doc(ICON, ICON, pb.card(ICON) + f'<g transform="translate({c} {c - 8})">{whole(colours)}</g>' + pieces)
 
 
 def main():
     out = k.out_dir()
-    for icon, piece, draw, colours in VEGETABLES:
-        k.render(icon_svg(draw, colours), os.path.join(out, icon), ICON, ICON)
+    for icon, piece, draw, whole, colours in VEGETABLES:
+        k.render(icon_svg(draw, whole, colours), os.path.join(out, icon), ICON, ICON)
         k.render(piece_svg(draw, colours), os.path.join(out, piece), PIECE, PIECE)
 
 

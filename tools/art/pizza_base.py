@@ -70,12 +70,15 @@ def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH, outline=k.OUTLINE_WIDTH):
 
 
 def sauce(cx, cy, r):
-    """Tomato sauce spread inside the rim, wavy at its edge, with a few darker blots."""
+    """Tomato sauce spread inside the rim, wavy at its edge, with soft darker patches and herbs."""
     body = (f'<path d="{wavy_path(cx, cy, r - 24, 3.5, 9)}" fill="{k.TOMATO}" '
             f'stroke="{SAUCE_DARK}" stroke-width="3" stroke-linejoin="round"/>')
-    for x, y in scatter(7, 9, r - 55, 40):
-        body += (f'<path d="{wavy_path(cx + x, cy + y, 9, 1.5, 5, phase=x)}" fill="{SAUCE_DARK}" '
-                 'fill-opacity="0.55"/>')
+    for i, (x, y) in enumerate(scatter(7, 7, r - 60, 45)):
+        body += (f'<ellipse cx="{cx + x:.1f}" cy="{cy + y:.1f}" rx="16" ry="10" fill="{SAUCE_DARK}" '
+                 f'fill-opacity="0.35" transform="rotate({i * 37} {cx + x:.1f} {cy + y:.1f})"/>')
+    for i, (x, y) in enumerate(scatter(13, 16, r - 40, 25)):
+        body += (f'<ellipse cx="{cx + x:.1f}" cy="{cy + y:.1f}" rx="3.5" ry="1.8" fill="{k.BASIL}" '
+                 f'transform="rotate({i * 53} {cx + x:.1f} {cy + y:.1f})"/>')
     body += k.highlight_blob(cx - r * 0.35, cy - r * 0.42, r * 0.25, r * 0.08, 0.35)
     return body
 

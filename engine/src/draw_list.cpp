@@ -1,0 +1,131 @@
+// Flattens the scene graph into draw commands. Called every frame, so it walks the tree once,
+// composes transforms on the way down, and allocates nothing but the output's growth.
+
+#include <engine/clipping.h>
+#include <engine/draw_list.h>
+#include <engine/label.h>
+#include <engine/node.h>
+#include <engine/particles.h>
+#include <engine/progress_bar.h>
+#include <engine/sprite.h>
+#include <engine/texture_cache.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct Walk {
+    Size canvas;
+    DrawList& out;
+
+    bool onCanvas(const Affine& world, Size size) const {
+        const Rect box = world.boundsOf({0.0f, 0.0f, size.width, size.height});
+        return box.width > 0.0f && box.height > 0.0f && box.maxX() > 0.0f && box.minX() < canvas.width &&
+               box.maxY() > 0.0f && box.minY() < canvas.height;
+    }
+
+    // A textured quad of the node's content, masked when inside a clipping region.
+    void image(const Affine& world, Size size, const Texture* texture, Rect source, std::uint8_t opacity,
+               const Affine* mask, const DotCanvas* stencil) {
+        if (size.width <= 0.0f || size.height <= 0.0f || !onCanvas(world, size)) return;
+        DrawCommand& c = out.emplace_back();
+        c.transform = world;
+        c.size = size;
+        c.texture = texture;
+        c.source = source;
+        c.color.a = opacity;
+        if (stencil != nullptr) {
+            c.kind = DrawKind::MaskedImage;
+            c.mask = &stencil->mask();
+            c.maskTransform = *mask;
+        }
+    }
+
+    void particles(const Affine& world, const ParticleEmitter& emitter) {
+        const Texture* texture = emitter.texture();
+        if (texture == nullptr || texture->width <= 0 || texture->height <= 0) return;
+        const Size quad{static_cast<float>(texture->width), static_cast<float>(texture->height)};
+        const Rect source{0.0f, 0.0f, quad.width, quad.height};
+        const BlendMode blend = emitter.additive() ? BlendMode::Additive : BlendMode::Alpha;
+        const float opacity = static_cast<float>(emitter.opacity());
+        for (const Particle& p : emitter.particles()) {
+            if (p.size <= 0.0f || p.color[3] <= 0.0f) continue;
+            // Centred on the particle, `size` units wide, turned clockwise by its rotation.
+            const float s = p.size / quad.width;
+            const float radians = p.rotation * kPi / 180.0f;
+            const float cs = std::cos(radians) * s, sn = std::sin(radians) * s;
+            const Affine local{cs, -sn, sn, cs, p.position.x, p.position.y};
+            const Affine centred = local.then(Affine{1, 0, 0, 1, -quad.width / 2, -quad.height / 2});
+            const Affine transform = world.then(centred);
+            if (!onCanvas(transform, quad)) continue;
+            DrawCommand& c = out.emplace_back();
+            c.transform = transform;
+            c.size = quad;
+            c.texture = texture;
+            c.source = source;
+            c.blend = blend;
+            c.color = {static_cast<std::uint8_t>(std::lround(p.color[0] * 255.0f)),
+                       static_cast<std::uint8_t>(std::lround(p.color[1] * 255.0f)),
+                       static_cast<std::uint8_t>(std::lround(p.color[2] * 255.0f)),
+                       static_cast<std::uint8_t>(std::lround(p.color[3] * opacity))};
+        }
+    }
+
+    // The node's own commands; zero-size containers (layers, emitters, regions) have none of their own
+    // except particles.
+    void own(const Node& node, const Affine& world, const Affine* mask, const DotCanvas* stencil) {
+        const Size size = node.contentSize();
+        if (size.width > 0.0f && size.height > 0.0f) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+                image(world, size, sprite->texture(), sprite->textureRect(), node.opacity(), mask, stencil);
+            } else if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) {
+                const float part = bar->percentage() / 100.0f;
+                const Texture* t = bar->texture();
+                const Rect source{0.0f, 0.0f, static_cast<float>(t->width) * part, static_cast<float>(t->height)};
+                image(world, {size.width * part, size.height}, t, source, node.opacity(), mask, stencil);
+            } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
+                if (!onCanvas(world, size)) return;
+                DrawCommand& c = out.emplace_back();
+                c.kind = DrawKind::Text;
+                c.transform = world;
+                c.size = size;
+                c.label = label;
+                c.color = label->color();
+                c.color.a = static_cast<std::uint8_t>(label->color().a * node.opacity() / 255);
+            }
+        } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
+            particles(world, *emitter);
+        }
+    }
+
+    void visit(const Node& node, const Affine& parentWorld, const Affine* mask, const DotCanvas* stencil) {
+        if (!node.visible()) return;
+        const Affine world = parentWorld.then(node.localTransform());
+        if (node.opacity() > 0) own(node, world, mask, stencil);
+        const auto& children = node.sortedChildren();
+        if (children.empty()) return;
+        Affine childMask;
+        if (const auto* region = dynamic_cast<const ClippingRegion*>(&node)) {
+            stencil = region->stencil();
+            // Nothing shows through a stencil without dots.
+            if (stencil == nullptr || stencil->dotCount() == 0) return;
+            childMask = world.then(stencil->localTransform()).inverted();
+            mask = &childMask;
+        }
+        for (const Node* child : children) visit(*child, world, mask, stencil);
+    }
+};
+
+}  // namespace
+
+void buildDrawList(const Node& root, Size canvas, DrawList& out) {
+    out.clear();
+    Walk walk{canvas, out};
+    walk.visit(root, Affine{}, nullptr, nullptr);
+}
+
+}  // namespace engine
