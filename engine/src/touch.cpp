@@ -8,13 +8,11 @@ namespace engine {
 
 namespace {
 
-// Drawing rank of every node under `root`: children below zero first, then the node, then the rest.
+// Drawing rank of every node under `root`, as the draw list paints them: each node, then its
+// children in z-order.
 void rankNodes(const Node& node, std::unordered_map<const Node*, std::size_t>& rank) {
-    const std::vector<Node*>& children = node.sortedChildren();
-    auto firstAbove = std::find_if(children.begin(), children.end(), [](const Node* c) { return c->zOrder() >= 0; });
-    for (auto it = children.begin(); it != firstAbove; ++it) rankNodes(**it, rank);
     rank.emplace(&node, rank.size());
-    for (auto it = firstAbove; it != children.end(); ++it) rankNodes(**it, rank);
+    for (const Node* child : node.sortedChildren()) rankNodes(*child, rank);
 }
 
 }  // namespace
