@@ -8,13 +8,11 @@ namespace engine {
 
 namespace {
 
-// Drawing rank of every node under `root`: children below zero first, then the node, then the rest.
+// Drawing rank of every node under `root`, as the draw list paints them: each node, then its
+// children in z-order.
 void rankNodes(const Node& node, std::unordered_map<const Node*, std::size_t>& rank) {
-    const std::vector<Node*>& children = node.sortedChildren();
-    auto firstAbove = std::find_if(children.begin(), children.end(), [](const Node* c) { return c->zOrder() >= 0; });
-    for (auto it = children.begin(); it != firstAbove; ++it) rankNodes(**it, rank);
     rank.emplace(&node, rank.size());
-    for (auto it = firstAbove; it != children.end(); ++it) rankNodes(**it, rank);
+    for (const Node* child : node.sortedChildren()) rankNodes(*child, rank);
 }
 
 }  // namespace
@@ -57,7 +55,8 @@ void TouchDispatcher::dispatch(Node* root, TouchPhase phase, int id, Vec2 locati
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& l, const auto& r) { return l.first > r.first; });
         const Touch touch = fingers_[id];
-        for (const auto& [unused, receiver] : ordered) {
+        for (const auto& ranked : ordered) {
+            const Receiver& receiver = ranked.second;
             if (!stillRegistered(receiver.serial) || !receiver.listener->began) continue;
             if (!receiver.listener->began(touch)) continue;
             claims_[id].push_back(receiver.serial);

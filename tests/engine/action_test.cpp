@@ -1,5 +1,6 @@
 #include <engine/action.h>
 #include <engine/node.h>
+#include <engine/sprite.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -250,6 +251,29 @@ TEST(Action, TargetsAreReadWhenTheActionStarts) {
     node.setPosition({50, 0});
     world.seconds(1);
     EXPECT_NEAR(node.position().x, 75.0f, 1e-3);
+}
+
+TEST(Action, FrameAnimationFlipsTheSpritesImageFrameByFrame) {
+    EngineOnFakeHost world;
+    auto sprite = engine::Sprite::create("eyes_open.png");
+    engine::ActionPtr blink = engine::repeat(engine::frameAnimation({"eyes_shut.png", "eyes_open.png"}, 0.1), 2);
+    blink->start(sprite.get());
+    const std::pair<double, const char*> shown[] = {
+        {0.05, "eyes_shut.png"}, {0.15, "eyes_open.png"}, {0.25, "eyes_shut.png"}, {0.4, "eyes_open.png"}};
+    double now = 0.0;
+    for (const auto& [time, image] : shown) {
+        blink->step(time - now);
+        now = time;
+        EXPECT_EQ(sprite->imageName(), image) << "at " << time << " s";
+    }
+    EXPECT_TRUE(blink->isDone());
+}
+
+TEST(Action, FrameAnimationOnAPlainNodeDoesNothing) {
+    Node node;
+    auto flip = engine::frameAnimation({"a.png"}, 0.1);
+    flip->start(&node);
+    EXPECT_TRUE(flip->step(0.2));
 }
 
 }  // namespace

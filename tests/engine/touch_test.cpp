@@ -51,15 +51,21 @@ TEST_F(TouchTest, StackedListenersAllGetTheTouchTopmostFirst) {
     engine::Node* upper = scene->addChild(std::make_unique<engine::Layer>(), 1);
     // Drawn after `lower` but before `upper`: it sits between them.
     engine::Node* lowerChild = lower->addChild(std::make_unique<engine::Node>(), 10);
+    // Below its siblings but still drawn after its parent.
+    engine::Node* upperChild = upper->addChild(std::make_unique<engine::Node>(), -5);
     listen(lower, "lower", always);
     listen(upper, "upper", always);
     listen(lowerChild, "child", always);
+    listen(upperChild, "upper child", always);
     world.engine.touch(TouchPhase::Began, 0, {10, 10});
     world.engine.touch(TouchPhase::Moved, 0, {20, 10});
     world.engine.touch(TouchPhase::Ended, 0, {30, 10});
-    EXPECT_EQ(got, (std::vector<std::string>{"upper began 0", "child began 0", "lower began 0", "upper moved 0",
-                                             "child moved 0", "lower moved 0", "upper ended 0", "child ended 0",
-                                             "lower ended 0"}));
+    const std::vector<std::string> topmostFirst = {"upper child", "upper", "child", "lower"};
+    std::vector<std::string> expected;
+    for (const char* phase : {" began 0", " moved 0", " ended 0"}) {
+        for (const std::string& name : topmostFirst) expected.push_back(name + phase);
+    }
+    EXPECT_EQ(got, expected);
 }
 
 TEST_F(TouchTest, EachFingerGoesOnlyToTheListenersThatClaimedIt) {

@@ -103,7 +103,8 @@ def closed_door_svg():
              'stroke-width="10" stroke-linecap="round"/>')
     door += f.rect(255, 735, 555, 765, 15, fill=k.STEEL, stroke=k.OUTLINE, stroke_width=5)
     door += k.highlight_blob(f.x(290), f.y(748), 26, 5, 0.8, angle=0)
-    door += frame.replace(f'fill="{k.CREAM}"', 'fill="url(#shade)"') + frame.replace(f'fill="{k.CREAM}"', 'fill="url(#hl)"')
+    for paint in ("url(#shade)", "url(#hl)"):
+        door += frame.replace(f'fill="{k.CREAM}"', f'fill="{paint}"')
     door += f.rect(*edge, 30, fill="none", stroke=k.OUTLINE, stroke_width=6)
     return k.svg_doc(f.w, f.h, door)
 

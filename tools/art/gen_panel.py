@@ -42,9 +42,10 @@ def panel_svg():
 def vegetables_icon(size):
     c = size / 2
     tomato = (k.shaded(f'<circle cx="{c - 16}" cy="{c + 6}" r="22"/>', k.TOMATO, 4)
-              + f'<path d="M{c - 28},{c - 14} L{c - 16},{c - 8} L{c - 4},{c - 14} L{c - 12},{c - 18} L{c - 16},{c - 24} '
-              f'L{c - 20},{c - 18} Z" fill="{k.BASIL}" {k.stroke(3)}/>')
-    mushroom = (f'<path d="M{c + 6},{c + 8} L{c + 10},{c + 28} Q{c + 18},{c + 32} {c + 26},{c + 28} L{c + 30},{c + 8} Z" '
+              + f'<path d="M{c - 28},{c - 14} L{c - 16},{c - 8} L{c - 4},{c - 14} L{c - 12},{c - 18} '
+              f'L{c - 16},{c - 24} L{c - 20},{c - 18} Z" fill="{k.BASIL}" {k.stroke(3)}/>')
+    mushroom = (f'<path d="M{c + 6},{c + 8} L{c + 10},{c + 28} Q{c + 18},{c + 32} {c + 26},{c + 28} '
+                f'L{c + 30},{c + 8} Z" '
                 f'fill="{k.CREAM}" {k.stroke(4)}/>'
                 + k.shaded(f'<path d="M{c - 4},{c + 10} C{c - 4},{c - 26} {c + 40},{c - 26} {c + 40},{c + 10} Z"/>',
                            "#8d6e63", 4)

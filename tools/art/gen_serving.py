@@ -29,8 +29,10 @@ def pattern(kind, colour, clip):
         marks = "".join(f'<rect x="-20" y="{y}" width="170" height="7" transform="rotate(-20 60 60)"/>'
                         for y in range(-40, 200, 20))
     elif kind == "checks":
-        marks = "".join(f'<rect x="{x}" y="-10" width="10" height="170" fill-opacity="0.5"/>' for x in range(0, 130, 20))
-        marks += "".join(f'<rect x="-10" y="{y}" width="150" height="10" fill-opacity="0.5"/>' for y in range(0, 150, 20))
+        marks = "".join(f'<rect x="{x}" y="-10" width="10" height="170" fill-opacity="0.5"/>'
+                        for x in range(0, 130, 20))
+        marks += "".join(f'<rect x="-10" y="{y}" width="150" height="10" fill-opacity="0.5"/>'
+                         for y in range(0, 150, 20))
     elif kind == "hearts":
         marks = "".join(f'<path d="M{x},{y + 3} c-2,-5 -9,-4 -8,2 c1,4 8,8 8,8 c0,0 7,-4 8,-8 c1,-6 -6,-7 -8,-2 Z"/>'
                         for x in range(10, 130, 26) for y in range(6, 150, 24))

@@ -103,7 +103,7 @@ def whole_pepper(colours):
     stem = (f'<path d="M-10,-24 Q0,-18 10,-24 Q4,-30 0,-28 Q-4,-30 -10,-24 Z" fill="{STEM}" {k.stroke(3.5)}/>'
             f'<path d="M0,-27 Q0,-36 6,-38" fill="none" stroke="{k.OUTLINE}" stroke-width="8" stroke-linecap="round"/>'
             f'<path d="M0,-27 Q0,-36 6,-38" fill="none" stroke="{STEM}" stroke-width="4" stroke-linecap="round"/>')
-    return (k.shaded(body, skin, 4) + f'<path d="M-6,-16 Q-12,4 -6,20" fill="none" stroke="#ffffff" '
+    return (k.shaded(body, skin, 4) + '<path d="M-6,-16 Q-12,4 -6,20" fill="none" stroke="#ffffff" '
             'stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"/>' + stem)
 
 

@@ -31,17 +31,6 @@ def path_of(points):
     return "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in points) + " Z"
 
 
-def polygon(points):
-    return " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
-
-
-def rotate(points, angle, cx, cy):
-    """Points turned by angle degrees around (cx, cy)."""
-    a = math.radians(angle)
-    c, s = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
-
-
 def scatter(seed, count, radius, min_gap):
     """Deterministic points in a disc of the given radius, at least min_gap apart."""
     rng = random.Random(seed)
