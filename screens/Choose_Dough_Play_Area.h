@@ -1,11 +1,13 @@
 #pragma once
-// The dough station: pour, stir, roll.
+// The dough station: pour five ingredients in turn, stir them into dough, then roll it flat.
 
-#include "screens/kitchen_screen.h"
+#include <engine/particles.h>
 
 #include <memory>
 
-class Choose_Dough_Play_Area : public kitchen::KitchenScreen {
+#include "screens/station_screen.h"
+
+class Choose_Dough_Play_Area : public kitchen::StationScreen {
 public:
     // A built screen, or null when building failed.
     static std::unique_ptr<Choose_Dough_Play_Area> create();
@@ -17,4 +19,63 @@ public:
     bool touchBegan(const engine::Touch& touch);
     void touchMoved(const engine::Touch& touch);
     void touchEnded(const engine::Touch& touch);
+
+    // The timed chain of each ingredient step and of the mixing, one callback scheduling the next.
+    void animation(float dt);
+    void animation_complete(float dt);
+    void tool_activate(float dt);
+    void mixture_method(float dt);
+    void mixture_method2(float dt);
+    void mixture_method3(float dt);
+    void mixture_method4(float dt);
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* back_button = nullptr;
+    engine::Sprite* next_button = nullptr;
+    engine::Sprite* next_button_low = nullptr;
+    engine::Sprite* games_trailer_button = nullptr;
+    engine::Sprite* more_button = nullptr;
+    engine::Sprite* plate = nullptr;
+    engine::Sprite* water_pool = nullptr;
+    engine::Sprite* flour_heap = nullptr;
+    engine::Sprite* salt_heap = nullptr;
+    engine::Sprite* sugar_heap = nullptr;
+    engine::Sprite* oil_pool = nullptr;
+    engine::Sprite* dough_mix = nullptr;
+    engine::Sprite* spoon = nullptr;
+    engine::Sprite* powder = nullptr;
+    engine::Sprite* dough_stretch_1 = nullptr;
+    engine::Sprite* dough_stretch_2 = nullptr;
+    engine::Sprite* dough_stretch_3 = nullptr;
+    engine::Sprite* dough_stretch_4 = nullptr;
+    engine::Sprite* dough_stretch_5 = nullptr;
+    engine::Sprite* rolling_pin = nullptr;
+    engine::Sprite* oil_bottle = nullptr;
+    engine::Sprite* sugar_box = nullptr;
+    engine::Sprite* salt_box = nullptr;
+    engine::Sprite* flour_box = nullptr;
+    engine::Sprite* water_jug = nullptr;
+    engine::Sprite* water_drop = nullptr;
+    engine::Sprite* salt_drop = nullptr;
+    engine::Sprite* sugar_drop = nullptr;
+    engine::Sprite* oil_drop = nullptr;
+    engine::Sprite* roll_mark_top = nullptr;
+    engine::Sprite* roll_mark_bottom = nullptr;
+    // The most recent celebration effect; earlier ones stay in the scene.
+    engine::ParticleEmitter* tool_particle = nullptr;
+
+    // Ingredient and mixing progress: even waits for a tap on the blinking tool, odd runs a timed step.
+    int stage = 0;
+    // 0 mixing, 1 waiting for the rolling pin, 2 rolling, 3 rolled, 4 leaving.
+    int roll_phase = 0;
+    // Rolling steps done; even means the next stroke must reach the top marker.
+    int roll_count = 0;
+
+private:
+    void rollingSetUp();
+    void toolTap(engine::Vec2 location);
+    void rollingDrag(const engine::Touch& touch);
+    void rollingEnd();
+    void endOfMixing();
+    void doughChainStep(int index);
 };

@@ -16,10 +16,11 @@ namespace kitchen {
 // What every More button sends to the host app.
 constexpr const char* kMoreGamesKeyword = "Chartboost_othergames";
 
-// A sprite built with a screen: member, image, design point, z-order, stretched scale and first state.
+// A sprite built with a screen: member and its name, image, design point, z-order, stretched scale and first state.
 template <class Screen>
 struct SpriteRow {
     engine::Sprite* Screen::*member;
+    const char* name;  // the member's name, so dumps and tests find the node
     const char* image;
     engine::Vec2 at;
     int z = 0;
@@ -68,6 +69,7 @@ protected:
             sprite->setOpacity(row.opacity);
             sprite->setAnchor(row.anchor);
             sprite->setRotation(row.rotation);
+            sprite->setName(row.name);
             static_cast<Screen*>(this)->*row.member = sprite;
         }
     }

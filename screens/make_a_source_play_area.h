@@ -1,11 +1,13 @@
 #pragma once
-// The sauce station: seven tools in a fixed order, then stirring.
+// The sauce station: seven tools in a fixed order fill the bowl, the spoon stirs it into sauce.
 
-#include "screens/kitchen_screen.h"
+#include <engine/particles.h>
 
 #include <memory>
 
-class make_a_source_play_area : public kitchen::KitchenScreen {
+#include "screens/station_screen.h"
+
+class make_a_source_play_area : public kitchen::StationScreen {
 public:
     // A built screen, or null when building failed.
     static std::unique_ptr<make_a_source_play_area> create();
@@ -17,4 +19,56 @@ public:
     bool touchBegan(const engine::Touch& touch);
     void touchMoved(const engine::Touch& touch);
     void touchEnded(const engine::Touch& touch);
+
+    // The timed chain of each tool step and of the stirring, one callback scheduling the next.
+    void tool_move(float dt);
+    void tool_activate(float dt);
+    void animation(float dt);
+    void animation_complete(float dt);
+    void mixture_method(float dt);
+    void mixture_method2(float dt);
+    void mixture_method3(float dt);
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* more_button = nullptr;
+    engine::Sprite* back_button = nullptr;
+    engine::Sprite* next_button = nullptr;
+    engine::Sprite* next_button_low = nullptr;
+    engine::Sprite* games_trailer_button = nullptr;
+    engine::Sprite* bowl = nullptr;
+    engine::Sprite* tomato_plate = nullptr;
+    engine::Sprite* garlic = nullptr;
+    engine::Sprite* pepper_box = nullptr;
+    engine::Sprite* salt_box = nullptr;
+    engine::Sprite* oregano_box = nullptr;
+    engine::Sprite* oil_bottle = nullptr;
+    engine::Sprite* spoon = nullptr;
+    engine::Sprite* tomato_powder = nullptr;
+    engine::Sprite* garlic_powder[3] = {};
+    engine::Sprite* pepper_powder[3] = {};
+    engine::Sprite* salt_heap = nullptr;
+    engine::Sprite* salt_drop = nullptr;
+    engine::Sprite* oregano_drop = nullptr;
+    engine::Sprite* parmesan_flakes[3] = {};
+    engine::Sprite* oil_drop = nullptr;
+    engine::Sprite* oil_pool = nullptr;
+    // Only the first is ever shown; the others keep the later images in the texture cache.
+    engine::Sprite* sauce[5] = {};
+
+    // Ingredient and stirring progress: even waits for a tap on the blinking tool, odd runs a timed step.
+    int stage = 0;
+    // Index of the loops over the numbered sprites (1 to 3).
+    int loop_counter = 0;
+    // 1 once Next has been tapped.
+    int next_tapped = 0;
+    // The most recent celebration effect; earlier ones stay in the scene.
+    engine::ParticleEmitter* tool_particle = nullptr;
+
+private:
+    template <std::size_t N>
+    void buildFamily(engine::Sprite* (&members)[N], const char* name, const char* pattern,
+                     const engine::Vec2 (&points)[N], float scale, std::uint8_t opacity, bool visible);
+    void toolTap(engine::Vec2 location);
+    void endOfStirring();
+    void sauceChainStep(int index);
 };

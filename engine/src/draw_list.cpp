@@ -10,6 +10,7 @@
 #include <engine/sprite.h>
 #include <engine/texture_cache.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -22,10 +23,16 @@ struct Walk {
     Size canvas;
     DrawList& out;
 
+    // True when the quad 0..size under `world` covers some area of the canvas. Each corner's offset
+    // from the origin is a sum of the two edge vectors, so the box comes without visiting corners.
     bool onCanvas(const Affine& world, Size size) const {
-        const Rect box = world.boundsOf({0.0f, 0.0f, size.width, size.height});
-        return box.width > 0.0f && box.height > 0.0f && box.maxX() > 0.0f && box.minX() < canvas.width &&
-               box.maxY() > 0.0f && box.minY() < canvas.height;
+        const float ax = world.a * size.width, ay = world.b * size.width;
+        const float cx = world.c * size.height, cy = world.d * size.height;
+        const float minX = world.tx + std::min(0.0f, ax) + std::min(0.0f, cx);
+        const float maxX = world.tx + std::max(0.0f, ax) + std::max(0.0f, cx);
+        const float minY = world.ty + std::min(0.0f, ay) + std::min(0.0f, cy);
+        const float maxY = world.ty + std::max(0.0f, ay) + std::max(0.0f, cy);
+        return maxX > minX && maxY > minY && maxX > 0.0f && minX < canvas.width && maxY > 0.0f && minY < canvas.height;
     }
 
     // A textured quad of the node's content, masked when inside a clipping region.
@@ -104,9 +111,11 @@ struct Walk {
 
     void visit(const Node& node, const Affine& parentWorld, const Affine* mask, const DotCanvas* stencil) {
         if (!node.visible()) return;
+        const auto& children = node.sortedChildren();
+        // Most parked tools are transparent leaves: skip them before any transform work.
+        if (node.opacity() == 0 && children.empty()) return;
         const Affine world = parentWorld.then(node.localTransform());
         if (node.opacity() > 0) own(node, world, mask, stencil);
-        const auto& children = node.sortedChildren();
         if (children.empty()) return;
         Affine childMask;
         if (const auto* region = dynamic_cast<const ClippingRegion*>(&node)) {

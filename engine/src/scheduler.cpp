@@ -6,8 +6,9 @@ namespace engine {
 
 namespace {
 
-// Frame times are sums of 1/60 s; a timer due "now" must not slip a frame on rounding.
-constexpr double kTimeSlack = 1e-9;
+// Game code passes delays as floats (1.7f is 1.70000005 s): a timer due within this slack of a
+// frame fires on that frame instead of slipping to the next.
+constexpr double kTimeSlack = 1e-4;
 
 }  // namespace
 

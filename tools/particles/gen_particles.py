@@ -157,14 +157,14 @@ EFFECTS = (
     ("star123.plist", "particle_big_star.png", star, 96,
      settings(ALPHA_BLEND, duration=1.2, max_particles=180, emission_rate=150,
               lifespan=(2.6, 0.5), angle=(90, 180), speed=(400, 140), gravity=(0, -120), size=(64, 22, 40, 12),
-              start_color=((0.75, 0.65, 0.55, 1.0), (0.25, 0.35, 0.45, 0.0)), end_color=((1.0, 1.0, 1.0, 0.0),
+              start_color=((1.0, 0.7, 0.45, 1.0), (0.0, 0.3, 0.45, 0.0)), end_color=((1.0, 1.0, 1.0, 0.0),
                                                                                              NO_VARIANCE),
               spin=(0, 180, 360, 180))),
     # The oven: flames licking up from the floor of the oven, forever.
     ("pizz_oven_parti_new.plist", "particle_flame.png", flame, 64,
      settings(ADDITIVE, duration=-1, max_particles=140, emission_rate=90,
-              lifespan=(1.1, 0.3), angle=(90, 8), speed=(75, 25), gravity=(0, 30), size=(58, 16, 18, 6),
-              start_color=((1.0, 0.55, 0.12, 0.85), (0.0, 0.12, 0.08, 0.1)), end_color=((0.95, 0.15, 0.0, 0.0),
+              lifespan=(0.9, 0.25), angle=(90, 8), speed=(105, 30), gravity=(0, 40), size=(56, 14, 14, 6),
+              start_color=((1.0, 0.72, 0.2, 0.9), (0.0, 0.12, 0.1, 0.1)), end_color=((0.95, 0.15, 0.0, 0.0),
                                                                                              NO_VARIANCE),
               position_variance=(150, 6))),
 )

@@ -1,0 +1,312 @@
+// The assembly station on the virtual clock: the stage machine, sauce, pieces, panel, oven,
+// grater and serving.
+#include "screens/Add_Sauce_4_play_area.h"
+#include "screens/Main_Screen.h"
+#include "screens/globals.h"
+#include "tests/game/station_fixture.h"
+
+namespace {
+
+using Assembly = Add_Sauce_4_play_area;
+
+class AssemblyStation : public StationTest<Assembly> {
+protected:
+    void next() { tapOn(screen()->next_button); }
+    // Steps to `stage` with prompt taps, finishing the oven and the grater on the way.
+    void reachStage(int stage) {
+        while (screen()->stage < stage) {
+            if (screen()->stage == 3) {
+                host.wait(2.1);
+                tapOn(screen()->oven_button);
+            }
+            if (screen()->stage == 4) {
+                tapOn(screen()->grater_button);
+                host.wait(11.5);
+            }
+            next();
+        }
+    }
+    void chooseCheese(engine::Sprite* plate) { tapOn(plate); }
+    std::vector<std::string> logsOfTap(engine::Vec2 at) {
+        host.clearTrace();
+        host.tap(at.x, at.y);
+        auto logs = host.traceTexts("log");
+        logs.pop_back();  // the touch-location line
+        return logs;
+    }
+    static engine::Vec2 spot(const Assembly::PieceFamily& family, int n) { return family[n]->position(); }
+};
+
+TEST_F(AssemblyStation, FreshScreenWaitsForSauceWithNextInPlace) {
+    Assembly* a = screen();
+    EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819.49f}));
+    EXPECT_GT(a->sauce_tool->runningActionCount(), 0u);
+    EXPECT_EQ(a->sauce_stencil->dotCount(), 0u);
+    EXPECT_EQ(a->cheddar_pieces[1]->opacity(), 0);
+    EXPECT_EQ(a->cheddar_pieces[1]->position(), (engine::Vec2{323.10f, 345.27f}));
+    EXPECT_EQ(a->yellow_pepper_pieces[33]->position(), (engine::Vec2{20000, 20000}));
+    EXPECT_EQ(a->hair_choices[10]->imageName(), "Panel_Hair_010.png");
+    EXPECT_EQ(a->sauce_layer->position(), (engine::Vec2{371, 265}));
+    EXPECT_EQ(a->sauce_layer->scaleX(), 1.0f);
+}
+
+TEST_F(AssemblyStation, SaucePaintsDotsUnderTheFingerAndTheToolGoesHome) {
+    Assembly* a = screen();
+    const engine::Vec2 home = a->sauce_tool->position();
+    const engine::Vec2 at = centreOf(a->sauce_tool);
+    host.down(at.x, at.y);
+    EXPECT_EQ(a->sauce_state, 1);
+    EXPECT_EQ(a->sauce_stencil->dotCount(), 1u);
+    EXPECT_TRUE(a->sauce_stencil->covers({at.x + 29, at.y}));
+    EXPECT_FALSE(a->sauce_stencil->covers({at.x + 31, at.y}));
+    host.move(373, 266);
+    host.move(700, 819);
+    EXPECT_EQ(a->sauce_tool->position(), (engine::Vec2{700, 819}));
+    EXPECT_EQ(a->stage, 0) << "painting over Next does not press it";
+    host.up(700, 819);
+    EXPECT_EQ(a->sauce_state, 0);
+    EXPECT_EQ(a->sauce_tool->position(), home);
+    EXPECT_EQ(a->sauce_stencil->dotCount(), 3u);
+    host.wait(0.5);
+    EXPECT_EQ(a->sauce_tool->runningActionCount(), 0u) << "no more blinking once picked up";
+}
+
+TEST_F(AssemblyStation, NextWhileAFingerHoldsTheToolClosesTheSauceStep) {
+    Assembly* a = screen();
+    const engine::Vec2 at = centreOf(a->sauce_tool);
+    host.down(at.x, at.y);
+    const engine::Vec2 nextAt = centreOf(a->next_button);
+    host.down(nextAt.x, nextAt.y, 1);
+    host.up(nextAt.x, nextAt.y, 1);
+    EXPECT_EQ(a->stage, 1);
+    EXPECT_EQ(a->sauce_state, 3);
+    host.move(300, 300);
+    host.up(300, 300);
+    EXPECT_EQ(a->sauce_tool->position(), (engine::Vec2{2000, 2000}));
+    EXPECT_FALSE(a->sauce_tool->visible());
+    EXPECT_EQ(a->sauce_stencil->dotCount(), 1u);
+}
+
+TEST_F(AssemblyStation, NextIntoCheeseShowsFreshPlatesAndRunsTheCheeseChecksOnce) {
+    host.clearTrace();
+    next();
+    Assembly* a = screen();
+    EXPECT_TRUE(a->cheddar_plate->visible());
+    EXPECT_EQ(count("log", "1111"), 1);
+    EXPECT_EQ(count("sound", "save_sfx.mp3"), 1);
+}
+
+TEST_F(AssemblyStation, EachCheeseLaysItsOwnPiecesWithItsOwnLogLines) {
+    reachStage(1);
+    Assembly* a = screen();
+    struct Case {
+        engine::Sprite* plate;
+        Assembly::PieceFamily& pieces;
+        std::vector<std::string> logs;  // with top_z 1 and piece 7 on spot 7
+        bool setsPassValue;
+    };
+    const Case cases[] = {
+        {a->cheddar_plate, a->cheddar_pieces, {"1111", "var_1---->%", "pass_value-->>>7"}, true},
+        {a->fontina_plate, a->fontina_pieces, {"1111", "var_1---->%", "quorb"}, false},
+        {a->mozarella_plate, a->mozarella_pieces, {"1111", "quorb"}, false},
+        {a->buratta_plate, a->buratta_pieces, {"1111", "quorb"}, false},
+        {a->ricotta_plate, a->ricotta_pieces, {"1111", "quorb"}, false},
+    };
+    for (const Case& c : cases) {
+        chooseCheese(c.plate);
+        EXPECT_EQ(c.plate->opacity(), 150);
+        pass_value = pass_chack = -1;
+        // The lowest-numbered piece whose box holds spot 7's centre.
+        int expected = 1;
+        while (!c.pieces[expected]->boundingBox().contains(spot(c.pieces, 7))) ++expected;
+        std::vector<std::string> logs = logsOfTap(spot(c.pieces, 7));
+        std::vector<std::string> want = c.logs;
+        for (std::string& line : want) {
+            if (line == "var_1---->%") line = "var_1---->" + std::to_string(a->top_z);
+            if (line == "pass_value-->>>7") line = "pass_value-->>>" + std::to_string(expected);
+        }
+        EXPECT_EQ(logs, want) << c.pieces[1]->name();
+        EXPECT_EQ(c.pieces[expected]->opacity(), 255);
+        EXPECT_EQ(c.pieces[expected]->zOrder(), a->top_z);
+        EXPECT_EQ(pass_value, c.setsPassValue ? expected : -1);
+        EXPECT_EQ(pass_chack, pass_value);
+    }
+}
+
+TEST_F(AssemblyStation, OnlyTheLowestNumberedPieceUnderATapIsLaidAndNeverPastSpot32) {
+    reachStage(1);
+    Assembly* a = screen();
+    chooseCheese(a->cheddar_plate);
+    const engine::Sprite* plates[] = {a->cheddar_plate, a->fontina_plate, a->mozarella_plate, a->buratta_plate,
+                                      a->ricotta_plate};
+    for (int y = 140; y <= 400; y += 7) {
+        for (int x = 230; x <= 520; x += 7) {
+            // A plate under the finger would change the cheese.
+            const auto onPlate = [&](const engine::Sprite* plate) {
+                return plate->boundingBox().contains({float(x), float(y)});
+            };
+            if (std::any_of(std::begin(plates), std::end(plates), onPlate)) continue;
+            int before = 0;
+            for (int n = 1; n <= 50; ++n) before += a->cheddar_pieces[n]->opacity() == 255;
+            host.tap(static_cast<float>(x), static_cast<float>(y));
+            int lowest = 0;
+            for (int n = 50; n >= 1; --n) {
+                if (a->cheddar_pieces[n]->boundingBox().contains({float(x), float(y)})) lowest = n;
+            }
+            int after = 0;
+            for (int n = 1; n <= 50; ++n) after += a->cheddar_pieces[n]->opacity() == 255;
+            if (lowest) {
+                EXPECT_EQ(a->cheddar_pieces[lowest]->zOrder(), a->top_z);
+            }
+            EXPECT_LE(after - before, 1);
+        }
+    }
+    for (int n = 33; n <= 50; ++n) EXPECT_EQ(a->cheddar_pieces[n]->opacity(), 0) << n;
+}
+
+TEST_F(AssemblyStation, ATapBeforeAnyChoiceLaysNothingAndALaidPieceLaidAgainRises) {
+    reachStage(1);
+    Assembly* a = screen();
+    host.tap(spot(a->cheddar_pieces, 10).x, spot(a->cheddar_pieces, 10).y);
+    EXPECT_EQ(a->top_z, 0);
+    chooseCheese(a->cheddar_plate);
+    const engine::Vec2 at = spot(a->cheddar_pieces, 1);
+    host.tap(at.x, at.y);
+    host.tap(spot(a->cheddar_pieces, 2).x, spot(a->cheddar_pieces, 2).y);
+    host.tap(at.x, at.y);
+    EXPECT_EQ(a->top_z, 3);
+    EXPECT_EQ(a->cheddar_pieces[1]->zOrder(), 3);
+    EXPECT_EQ(count("sound", "Change_Sound.mp3"), 3);
+}
+
+class PanelTest : public AssemblyStation {
+protected:
+    void SetUp() override {
+        AssemblyStation::SetUp();
+        reachStage(2);
+    }
+    std::vector<int> itemsInSlots(Assembly::ChoiceSet& set) {
+        std::vector<int> shown;
+        for (int n = 1; n <= 10; ++n) {
+            if (onCanvas(set[n])) shown.push_back(n);
+        }
+        return shown;
+    }
+};
+
+TEST_F(PanelTest, PagingGivesFourItemsAPageAndBack) {
+    Assembly* a = screen();
+    EXPECT_TRUE(itemsInSlots(a->hair_choices).empty()) << "nothing on the panel before a tab is tapped";
+    tapOn(a->hair_tab);
+    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(onCanvas(a->panel_back));
+    tapOn(a->panel_next);
+    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{5, 6, 7, 8}));
+    tapOn(a->panel_next);
+    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{9, 10}));
+    EXPECT_FALSE(onCanvas(a->panel_next));
+    tapOn(a->panel_back);
+    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{5, 6, 7, 8}));
+    tapOn(a->panel_back);
+    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(a->panel_page, 0);
+}
+
+TEST_F(PanelTest, SwitchingTabsParksTheOtherItemsAndKeepsTheChosenVegetable) {
+    Assembly* a = screen();
+    tapOn(a->vegetables_tab);
+    tapOn(a->mushroom_icon);
+    EXPECT_EQ(a->mushroom_icon->opacity(), 150);
+    tapOn(a->panel_next);
+    tapOn(a->mouth_tab);
+    EXPECT_EQ(itemsInSlots(a->mouth_choices), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(onCanvas(a->pineapple_icon));
+    EXPECT_EQ(a->mushroom_icon->opacity(), 255);
+    tapOn(a->vegetables_tab);
+    const engine::Vec2 at = spot(a->mushroom_pieces, 5);
+    host.tap(at.x, at.y);
+    EXPECT_EQ(a->top_z, 1);
+    EXPECT_EQ(count("log", "var_111111---->>>1"), 1);
+}
+
+TEST_F(PanelTest, TheLatestFaceChoiceDrawsOnTop) {
+    Assembly* a = screen();
+    tapOn(a->hair_tab);
+    tapOn(a->hair_choices[3]);
+    EXPECT_EQ(a->hair->imageName(), "Hair_03.png");
+    EXPECT_EQ(a->hair_choices[3]->opacity(), 150);
+    host.tap(384, 700);
+    EXPECT_EQ(a->hair_choices[3]->opacity(), 255) << "the highlight lasts one touch";
+    tapOn(a->mouth_tab);
+    tapOn(a->panel_next);
+    tapOn(a->panel_next);
+    tapOn(a->mouth_choices[10]);
+    EXPECT_EQ(a->mouth->imageName(), "Mouth_Use_010.png");
+    EXPECT_GT(a->mouth->zOrder(), a->hair->zOrder());
+    tapOn(a->hair_tab);
+    tapOn(a->hair_choices[1]);
+    EXPECT_GT(a->hair->zOrder(), a->mouth->zOrder());
+    EXPECT_EQ(count("log", "hair_usew"), 2);
+    EXPECT_EQ(count("log", "mouth_panel"), 1);
+}
+
+TEST_F(AssemblyStation, TheOvenButtonArmsAfterTwoSeconds) {
+    reachStage(3);
+    Assembly* a = screen();
+    host.wait(1.9);
+    tapOn(a->oven_button);
+    EXPECT_EQ(a->oven_button_ready, 0);
+    host.tap(701, 819);
+    EXPECT_EQ(a->stage, 3) << "Next is parked while baking";
+    host.wait(0.2);
+    tapOn(a->oven_button);
+    EXPECT_EQ(a->oven_button_ready, 2);
+    EXPECT_FALSE(a->oven_fire->visible());
+    EXPECT_FALSE(a->oven_door_closed->visible());
+    EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819}));
+}
+
+TEST_F(AssemblyStation, GratingBringsNextBackAfterElevenAndAHalfSeconds) {
+    reachStage(4);
+    Assembly* a = screen();
+    tapOn(a->grater_button);
+    const double took = waitUntil([&] { return a->next_button->position() == engine::Vec2{701, 819}; }, 20);
+    EXPECT_NEAR(took, 11.5, 1.0 / 30);
+    EXPECT_EQ(a->cheese_block->imageName(), "Cheese_04.png");
+    EXPECT_FALSE(a->cheese_block->visible());
+    EXPECT_FLOAT_EQ(a->grated_cheese->scaleX(), 1.0f);
+    EXPECT_FALSE(onCanvas(a->grater));
+}
+
+TEST_F(AssemblyStation, ServingButtonsCycleFiveLooksFromTheFirst) {
+    reachStage(5);
+    EXPECT_EQ(Which_View, 4);
+    host.wait(1.0);
+    Assembly* a = screen();
+    const char* expected[] = {"Glass_Drink_01.png", "Glass_Drink_02.png", "Glass_Drink_03.png",
+                              "Glass_Drink_04.png", "Glass_Drink_05.png", "Glass_Drink_01.png"};
+    for (const char* image : expected) {
+        tapOn(a->glass_button);
+        EXPECT_EQ(a->glass->imageName(), image);
+    }
+    EXPECT_EQ(a->napkin->imageName(), "Napkin_03.png");
+    host.wait(0.5);
+    EXPECT_FLOAT_EQ(a->glass_button->scaleX(), 0.7f);
+}
+
+TEST_F(AssemblyStation, TheFinaleBringsHomeWhichLeadsToTheMenu) {
+    reachStage(5);
+    host.clearTrace();
+    next();
+    Assembly* a = screen();
+    EXPECT_EQ(a->stage, 6);
+    EXPECT_EQ(host.traceTexts("sound"), (std::vector<std::string>{"save_sfx.mp3", "kids_arrive.mp3"}));
+    ASSERT_NE(a->finale_stars, nullptr);
+    EXPECT_EQ(a->finale_stars->zOrder(), 500);
+    host.wait(2.0);
+    tapOn(a->home_button);
+    host.advanceFrames(1);
+    EXPECT_NE(host.screen<Main_Screen>(), nullptr);
+}
+
+}  // namespace
