@@ -160,7 +160,8 @@ void HeadlessHost::record(const std::string& kind, const std::string& text) {
         std::snprintf(time, sizeof time, "%.3f", trace_.back().time);
         *echo_ << time << ' ' << kind;
         if (!text.empty()) *echo_ << ' ' << text;
-        *echo_ << '\n';
+        // Flushed line by line, so a trace of a run that crashes still shows its last lines.
+        *echo_ << '\n' << std::flush;
     }
 }
 
