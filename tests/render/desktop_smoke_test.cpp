@@ -22,21 +22,23 @@ std::string fileText(const std::string& path) {
     return text.str();
 }
 
-// The real window under a virtual display: the game starts, draws frames and its music reaches the mixer.
-TEST(DesktopSmoke, GameStartsDrawsAndPlaysSound) {
+// The real window under a virtual display: the game starts, draws frames, its music reaches the mixer,
+// and the play it records replays on the virtual clock to the very same picture.
+TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
 #ifndef PK_DESKTOP_BIN
     GTEST_SKIP() << "pizza-kitchen is not part of this build";
 #else
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string dir = ::testing::TempDir();
     const std::string shot = dir + "desktop_smoke.png", sound = dir + "desktop_smoke.raw",
-                      log = dir + "desktop_smoke.log";
+                      log = dir + "desktop_smoke.log", recording = dir + "desktop_smoke.txt";
     std::remove(shot.c_str());
     std::remove(sound.c_str());
     const std::string command =
         "xvfb-run -a -s '-screen 0 800x900x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk "
         "SDL_DISKAUDIOFILE='" +
-        sound + "' '" PK_DESKTOP_BIN "' --window 576x768 --screenshot-after 1.5 '" + shot + "' >'" + log + "' 2>&1";
+        sound + "' '" PK_DESKTOP_BIN "' --window 576x768 --record '" + recording + "' --screenshot-after 1.5 '" + shot +
+        "' >'" + log + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << fileText(log);
 
     EXPECT_NE(fileText(log).find("debug main pizza_kitchen_start"), std::string::npos) << fileText(log);
@@ -53,6 +55,14 @@ TEST(DesktopSmoke, GameStartsDrawsAndPlaysSound) {
     std::size_t loud = 0;
     for (std::uint8_t byte : pcm) loud += byte != 0 ? 1 : 0;
     EXPECT_GT(loud, pcm.size() / 10) << "the mixed audio is not silence";
+
+#ifdef PK_REPLAY_BIN
+    const std::string replayShot = dir + "desktop_smoke_replayed.png";
+    const std::string replay = "(cat '" + recording + "'; echo 'screenshot " + replayShot +
+                               "') | '" PK_REPLAY_BIN "' --assets '" PK_ASSETS_DIR "' - >'" + log + "' 2>&1";
+    ASSERT_EQ(std::system(replay.c_str()), 0) << fileText(log);
+    EXPECT_EQ(fileBytes(replayShot), fileBytes(shot)) << "the replay shows the same frame";
+#endif
 #endif
 }
 
