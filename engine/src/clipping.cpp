@@ -14,6 +14,8 @@ constexpr int kMaskHeight = 1024;
 
 std::unique_ptr<DotCanvas> DotCanvas::create() {
     auto canvas = std::make_unique<DotCanvas>();
+    // Dots are drawn in the surface's own coordinates from its bottom-left corner, whatever its size.
+    canvas->setAnchor({0.0f, 0.0f});
     canvas->mask_.width = kMaskWidth;
     canvas->mask_.height = kMaskHeight;
     canvas->mask_.coverage.assign(static_cast<std::size_t>(kMaskWidth) * kMaskHeight, 0);
@@ -58,6 +60,8 @@ bool DotCanvas::covers(Vec2 p) const {
 
 std::unique_ptr<ClippingRegion> ClippingRegion::create(std::unique_ptr<DotCanvas> stencil) {
     auto region = std::make_unique<ClippingRegion>();
+    // A container at its parent's origin: giving it a content size must not move what it shows.
+    region->setAnchor({0.0f, 0.0f});
     region->stencil_ = std::move(stencil);
     return region;
 }

@@ -120,8 +120,10 @@ const std::vector<Node*>& Node::sortedChildren() const {
 const Affine& Node::localTransform() const {
     if (transformDirty_) {
         // Clockwise on screen with y up: the usual rotation matrix with the angle negated.
+        // Most nodes never turn; they skip the trigonometry that every pulse frame would pay.
         const float radians = rotation_ * kRadiansPerDegree;
-        const float cosine = std::cos(radians), sine = std::sin(radians);
+        const float cosine = rotation_ == 0.0f ? 1.0f : std::cos(radians);
+        const float sine = rotation_ == 0.0f ? 0.0f : std::sin(radians);
         Affine t;
         t.a = cosine * scaleX_;
         t.b = -sine * scaleX_;

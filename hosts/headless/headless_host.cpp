@@ -42,10 +42,6 @@ std::string shortest(float value) {
     return std::string(text, result.ptr);
 }
 
-bool insideCanvas(float x, float y) {
-    return x >= 0 && x <= kCanvas.width && y >= 0 && y <= kCanvas.height;
-}
-
 const char* screenName(const engine::Scene& scene) {
     const auto& children = scene.sortedChildren();
     return children.empty() ? scene.kindName() : children.front()->kindName();
@@ -101,12 +97,6 @@ void HeadlessHost::up(float x, float y, int finger) {
 }
 
 void HeadlessHost::deliver(engine::TouchPhase phase, float x, float y, int finger) {
-    if (!insideCanvas(x, y)) {
-        char where[64];
-        std::snprintf(where, sizeof where, "%g,%g", x, y);
-        record("error", std::string("touch at ") + where + " is outside the 768x1024 canvas; ignored");
-        return;
-    }
     engine_->touch(phase, finger, {x, y});
 }
 
@@ -170,7 +160,8 @@ void HeadlessHost::record(const std::string& kind, const std::string& text) {
         std::snprintf(time, sizeof time, "%.3f", trace_.back().time);
         *echo_ << time << ' ' << kind;
         if (!text.empty()) *echo_ << ' ' << text;
-        *echo_ << '\n';
+        // Flushed line by line, so a trace of a run that crashes still shows its last lines.
+        *echo_ << '\n' << std::flush;
     }
 }
 

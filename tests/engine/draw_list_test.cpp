@@ -176,6 +176,7 @@ TEST(DrawList, SpritesInAClippingRegionAreMaskedByItsStencil) {
     Node root;
     auto* region = root.addChild(engine::ClippingRegion::create(engine::DotCanvas::create()));
     region->setPosition({10.0f, 20.0f});
+    region->setContentSize({200.0f, 100.0f});  // a size must not shift the stencil or the content
     auto* sauce = region->addChild(Sprite::create("wide_6x4.png"));
     sauce->setPosition({100.0f, 200.0f});
     EXPECT_TRUE(build(root).empty()) << "nothing shows through a stencil without dots";
@@ -188,6 +189,7 @@ TEST(DrawList, SpritesInAClippingRegionAreMaskedByItsStencil) {
     const engine::Vec2 texel = list[0].maskTransform.apply({110.0f, 220.0f});
     EXPECT_FLOAT_EQ(texel.x, 100.0f);
     EXPECT_FLOAT_EQ(texel.y, 200.0f);
+    EXPECT_FLOAT_EQ(list[0].transform.apply({3.0f, 2.0f}).x, 110.0f);  // the sprite's centre
 }
 
 TEST(DrawList, ParticlesBecomeQuadsWithTheEmittersBlend) {

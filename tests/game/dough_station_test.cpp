@@ -12,13 +12,6 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class DoughStation : public StationTest<Dough> {
 protected:
-    // Taps the tool whose turn it is and returns the time until the next tool may be tapped.
-    double promptStep(engine::Sprite* tool) {
-        const int before = screen()->stage;
-        tapOn(tool);
-        EXPECT_EQ(screen()->stage, before + 1);
-        return waitUntil([&] { return screen()->stage == before + 2; });
-    }
     void finishMixing() {
         Dough* d = screen();
         for (engine::Sprite* tool : {d->water_jug, d->flour_box, d->salt_box, d->sugar_box, d->oil_bottle, d->spoon}) {

@@ -12,12 +12,6 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class SauceStation : public StationTest<Sauce> {
 protected:
-    double promptStep(engine::Sprite* tool) {
-        const int before = screen()->stage;
-        tapOn(tool);
-        EXPECT_EQ(screen()->stage, before + 1) << tool->name();
-        return waitUntil([&] { return screen()->stage == before + 2; });
-    }
     std::vector<engine::Sprite*> toolsInOrder() {
         Sauce* s = screen();
         return {s->tomato_plate, s->garlic, s->pepper_box, s->salt_box, s->oregano_box, s->oil_bottle, s->spoon};

@@ -47,5 +47,13 @@ protected:
         return host.now() - start;
     }
 
+    // Taps the tool whose turn it is and returns the time until the next tool may be tapped.
+    double promptStep(engine::Sprite* tool) {
+        const int before = screen()->stage;
+        tapOn(tool);
+        EXPECT_EQ(screen()->stage, before + 1) << tool->name();
+        return waitUntil([&] { return screen()->stage == before + 2; });
+    }
+
     headless::HeadlessHost host{PK_ASSETS_DIR};
 };

@@ -55,6 +55,8 @@ protected:
         auto scene = engine::Scene::create();
         recorder = scene->addChild(std::make_unique<TouchRecorder>(host));
         host.engine().scenes().runWithScene(std::move(scene));
+        // The 768x1024 surface the game would have, so touches are checked against the canvas.
+        host.engine().scenes().setView(std::make_unique<engine::View>("test"));
         host.echoTraceTo(&out);
     }
     HeadlessHost host{kAssets};
@@ -143,7 +145,6 @@ TEST_F(HostTest, TouchOutsideTheCanvasIsReportedAndDropped) {
     host.down(100, 1024.5f);
     host.tap(768, 1024);
     EXPECT_THAT(host.traceTexts("error"), ElementsAre("touch at -1,20 is outside the 768x1024 canvas; ignored",
-                                                      "touch at -1,20 is outside the 768x1024 canvas; ignored",
                                                       "touch at 100,1024.5 is outside the 768x1024 canvas; ignored"));
     EXPECT_THAT(recorder->events, ElementsAre("0.000 began 0 768,1024", "0.000 ended 0 768,1024"));
 }

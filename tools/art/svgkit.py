@@ -127,3 +127,10 @@ def out_dir():
         fail(f"usage: {os.path.basename(sys.argv[0])} OUTDIR")
     os.makedirs(sys.argv[1], exist_ok=True)
     return sys.argv[1]
+
+
+def render_all(images):
+    """Renders rows of (file name, width, height, draw) into the output folder, draw() giving the SVG."""
+    out = out_dir()
+    for name, w, h, draw in images:
+        render(draw(), os.path.join(out, name), w, h)

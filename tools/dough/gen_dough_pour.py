@@ -110,11 +110,5 @@ IMAGES = [
 ]
 
 
-def main():
-    out = k.out_dir()
-    for name, w, h, draw in IMAGES:
-        k.render(draw(), os.path.join(out, name), w, h)
-
-
 if __name__ == "__main__":
-    main()
+    k.render_all(IMAGES)

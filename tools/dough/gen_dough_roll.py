@@ -100,11 +100,5 @@ IMAGES = ([(f"Flour_01{i + 1}.png", MIX_W, MIX_H, (lambda i=i: mixing(i))) for i
              ("CloseNormal.png", 80, 80, marker)])
 
 
-def main():
-    out = k.out_dir()
-    for name, w, h, draw in IMAGES:
-        k.render(draw(), os.path.join(out, name), w, h)
-
-
 if __name__ == "__main__":
-    main()
+    k.render_all(IMAGES)

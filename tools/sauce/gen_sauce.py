@@ -161,11 +161,5 @@ IMAGES = ([("Bowl.png", 300, 260, bowl),
           + [(f"Sauce_0{i}.png", SAUCE_W, SAUCE_H, (lambda i=i: sauce(i))) for i in range(1, 6)])
 
 
-def main():
-    out = k.out_dir()
-    for name, w, h, draw in IMAGES:
-        k.render(draw(), os.path.join(out, name), w, h)
-
-
 if __name__ == "__main__":
-    main()
+    k.render_all(IMAGES)

@@ -1,0 +1,82 @@
+#include <hosts/desktop/desktop_options.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double& seconds) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value >= 0.0) || value > 86400.0) return false;
+    seconds = value;
+    return true;
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: pizza-kitchen [--assets DIR] [--window WxH] [--record FILE] [--screenshot-after SECONDS FILE]\n"
+           "  --assets DIR                     the folder the game's pictures, sounds and font are read from\n"
+           "  --window WxH                     the window's size in pixels (default: fits the screen, portrait)\n"
+           "  --record FILE                    writes the play as a pizza-replay script that replays it exactly\n"
+           "  --screenshot-after SECONDS FILE  after SECONDS of game time saves a 768x1024 PNG and quits\n"
+           "  --help                           this text\n"
+           "Escape or closing the window quits.\n";
+}
+
+bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, DesktopOptions& out, std::string& error) {
+    out = DesktopOptions{};
+    out.assetsDir = defaultAssetsDir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const int left = argc - 1 - i;
+        auto missing = [&](int needed) {
+            if (left >= needed) return false;
+            error = "option " + arg + " needs " + (needed == 1 ? "a value" : "two values");
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--assets") {
+            if (missing(1)) return false;
+            out.assetsDir = argv[++i];
+        } else if (arg == "--window") {
+            if (missing(1)) return false;
+            if (!parseSize(argv[++i], out.windowWidth, out.windowHeight)) {
+                error =
+                    "option --window wants WIDTHxHEIGHT in pixels, e.g. 576x768, not \"" + std::string(argv[i]) + "\"";
+                return false;
+            }
+        } else if (arg == "--record") {
+            if (missing(1)) return false;
+            out.recordFile = argv[++i];
+        } else if (arg == "--screenshot-after") {
+            if (missing(2)) return false;
+            if (!parseSeconds(argv[++i], out.screenshotAfter)) {
+                error = "option --screenshot-after wants seconds, not \"" + std::string(argv[i]) + "\"";
+                return false;
+            }
+            out.screenshotFile = argv[++i];
+        } else {
+            error = "unknown option \"" + arg + "\" (try --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace desktop

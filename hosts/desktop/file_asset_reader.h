@@ -1,0 +1,24 @@
+#pragma once
+// Reads the game's assets from a folder on disk.
+
+#include <engine/host.h>
+
+#include <string>
+
+namespace desktop {
+
+class FileAssetReader : public engine::AssetReader {
+public:
+    explicit FileAssetReader(std::string folder) : folder_(std::move(folder)) {}
+    // Names are plain file names inside the folder: "..", absolute paths and NUL bytes are refused.
+    bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override;
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+// True when `name` names a file inside the assets folder and cannot reach outside it.
+bool isSafeAssetName(const std::string& name);
+
+}  // namespace desktop
