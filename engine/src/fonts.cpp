@@ -26,9 +26,6 @@ constexpr FontAlias kFontAliases[] = {
     {"Verdana", "DejaVuSans.ttf"},
 };
 
-// Glyph indices past this do not fit the kerning lookup's packed pair (and no font we ship has them).
-constexpr int kMaxKernedGlyph = 0x8000;
-
 struct LoadedFont {
     std::vector<std::uint8_t> bytes;
     stbtt_fontinfo info{};
@@ -152,15 +149,6 @@ bool checkIndexMap(const std::vector<std::uint8_t>& b, std::int64_t at, std::str
     return true;
 }
 
-// Kerning comes from the simple 'kern' table only, and only when its pairs fit in it.
-void limitKerning(const std::vector<std::uint8_t>& b, stbtt_fontinfo& info) {
-    info.gpos = 0;
-    const TableEntry kern = findTable(b, "kern");
-    if (info.kern == 0 || kern.length < 18 || kern.length < 18 + std::uint32_t{readU16(b, kern.offset + 10)} * 6) {
-        info.kern = 0;
-    }
-}
-
 // Parsed fonts by file; a font is read and checked once per run.
 const LoadedFont* loadFont(const std::string& file, std::string& error) {
     static std::map<std::string, std::unique_ptr<LoadedFont>> cache;
@@ -178,7 +166,6 @@ const LoadedFont* loadFont(const std::string& file, std::string& error) {
         return nullptr;
     }
     if (!checkIndexMap(font->bytes, font->info.index_map, error)) return nullptr;
-    limitKerning(font->bytes, font->info);
     return cache.emplace(file, std::move(font)).first->second.get();
 }
 
@@ -213,26 +200,24 @@ bool measureText(const std::string& fontFile, float size, const std::string& tex
     stbtt_GetFontVMetrics(&font->info, &ascent, &descent, &lineGap);
     const float lineHeight = std::ceil(static_cast<float>(ascent - descent) * scale);
 
+    // Plain advances without kerning, the way the renderer's text engine lays a line out, so the
+    // label's box matches the drawn text.
     float widest = 0.0f, line = 0.0f;
     int lines = 1;
-    int previousGlyph = -1;  // none at the start of a line
     for (std::size_t i = 0; i < text.size();) {
         const std::uint32_t cp = nextCodepoint(text, i);
         if (cp == '\n') {
             widest = std::max(widest, line);
             line = 0.0f;
-            previousGlyph = -1;
             ++lines;
             continue;
         }
-        // Only the advance: the side bearing of a glyph past the long metrics could lie outside the table.
         int glyph = stbtt_FindGlyphIndex(&font->info, static_cast<int>(cp));
-        if (glyph < 0 || glyph >= std::min(font->info.numGlyphs, kMaxKernedGlyph)) glyph = 0;
+        if (glyph < 0 || glyph >= font->info.numGlyphs) glyph = 0;
+        // Only the advance: the side bearing of a glyph past the long metrics could lie outside the table.
         int advance = 0;
         stbtt_GetGlyphHMetrics(&font->info, glyph, &advance, nullptr);
-        if (previousGlyph >= 0) advance += stbtt_GetGlyphKernAdvance(&font->info, previousGlyph, glyph);
         line += static_cast<float>(advance) * scale;
-        previousGlyph = glyph;
     }
     out = {std::ceil(std::max(widest, line)), lineHeight * static_cast<float>(lines)};
     return true;

@@ -11,8 +11,11 @@ class ActionManager {
 public:
     // Starts `action` on `target` and keeps it until it ends or is stopped.
     Action* add(Node* target, ActionPtr action);
+    // Stops every action of `target` at once; safe from inside one of them.
     void stopAll(Node* target);
+    // Number of running actions of `target`.
     std::size_t countFor(const Node* target) const;
+    // Number of running actions of all nodes.
     std::size_t count() const;
     // Advances every running action by dt, in the order they were started.
     void tick(double dt);

@@ -10,6 +10,7 @@ namespace engine {
 
 class Scene : public Node {
 public:
+    // An empty scene covering the canvas.
     static std::unique_ptr<Scene> create();
     const char* kindName() const override { return "Scene"; }
 };
@@ -18,6 +19,7 @@ public:
 // replay trace and dump show ("Main_Screen").
 class Layer : public Node {
 public:
+    // A layer covering the canvas, with its lower-left corner at the origin.
     Layer();
     const char* kindName() const override { return "Layer"; }
     // Sets the layer up to cover the canvas; false when that fails.

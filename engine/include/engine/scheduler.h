@@ -13,11 +13,15 @@ public:
     // Adds a timer, or when (target, key) is already pending only updates its interval.
     void schedule(Node* target, const TimerKey& key, std::function<void(float)> fn, double interval, bool repeat,
                   double now);
+    // Cancels the timer of (target, key), if any.
     void unschedule(Node* target, const TimerKey& key);
+    // Cancels every timer of `target` (its destruction does this).
     void unscheduleAll(Node* target);
+    // True while the timer of (target, key) is pending.
     bool isScheduled(const Node* target, const TimerKey& key) const;
     // Fires every timer due at `now`, in the order they were scheduled.
     void tick(double now);
+    // Number of pending timers.
     std::size_t timerCount() const;
 
 private:

@@ -35,9 +35,11 @@ class TouchDispatcher {
 public:
     // Registers `listener` at the scene-graph priority of `owner` (topmost drawn first).
     void add(Node* owner, TouchListener listener);
+    // Drops every listener of `owner` (its destruction does this).
     void removeAll(Node* owner);
     // Delivers one finger's event to the listeners of the running scene rooted at `root`.
     void dispatch(Node* root, TouchPhase phase, int id, Vec2 location);
+    // Number of registered listeners.
     std::size_t listenerCount() const { return entries_.size(); }
 
 private:
