@@ -1,15 +1,20 @@
-// The software renderer's frame costs: a busy screen of sprites against raw SDL calls, and the sauce
-// region after few and after many dots.
+// The software renderer's frame costs: a busy scene of sprites, draw list included, against raw SDL
+// calls, and the sauce region after few and after many dots.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <engine/clipping.h>
 #include <engine/draw_list.h>
+#include <engine/engine.h>
 #include <engine/host.h>
+#include <engine/scene.h>
+#include <engine/sprite.h>
 #include <engine/texture_cache.h>
 #include <hosts/sdl/renderer.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -17,7 +22,6 @@ namespace {
 
 constexpr engine::Size kCanvas{768, 1024};
 constexpr int kVisibleSprites = 100;
-constexpr int kSpriteSize = 96;
 
 class NoAssets : public engine::AssetReader {
 public:
@@ -37,8 +41,8 @@ struct SoftwareCanvas {
     }
 };
 
-// An opaque background and a round, soft-edged sprite, like the game's tools.
-engine::Texture makeTexture(std::uint64_t id, int width, int height, bool round) {
+// An opaque picture with a colour gradient, as the sauce under the stencil.
+engine::Texture makeTexture(std::uint64_t id, int width, int height) {
     engine::Texture t;
     t.id = id;
     t.width = width;
@@ -47,59 +51,83 @@ engine::Texture makeTexture(std::uint64_t id, int width, int height, bool round)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             std::uint8_t* p = &t.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-            const float dx = (x + 0.5f) / width - 0.5f, dy = (y + 0.5f) / height - 0.5f;
             p[0] = static_cast<std::uint8_t>(x * 255 / width);
             p[1] = static_cast<std::uint8_t>(y * 255 / height);
             p[2] = 160;
-            p[3] = !round || dx * dx + dy * dy < 0.25f ? 255 : 0;
+            p[3] = 255;
         }
     }
     return t;
 }
 
-engine::Vec2 spritePosition(int i) {
-    return {static_cast<float>((i * 73) % 672), static_cast<float>((i * 131) % 928)};
-}
-
-// The draw list a screen with a background and 100 visible sprites produces.
-engine::DrawList busyScreen(const engine::Texture& background, const engine::Texture& sprite) {
-    engine::DrawList list;
-    engine::DrawCommand c;
-    c.texture = &background;
-    c.size = kCanvas;
-    c.source = {0, 0, kCanvas.width, kCanvas.height};
-    list.push_back(c);
-    for (int i = 0; i < kVisibleSprites; ++i) {
-        const engine::Vec2 at = spritePosition(i);
-        c.texture = &sprite;
-        c.size = {kSpriteSize, kSpriteSize};
-        c.source = {0, 0, kSpriteSize, kSpriteSize};
-        c.transform = {1, 0, 0, 1, at.x, at.y};
-        list.push_back(c);
+// Reads the shipped assets; sound and logs go nowhere.
+class AssetsHost : public engine::AssetReader, public engine::AudioDevice, public engine::HostServices {
+public:
+    bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override {
+        std::ifstream in(std::string(PK_ASSETS_DIR) + "/" + name, std::ios::binary);
+        if (!in) {
+            error = "no such file";
+            return false;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return true;
     }
-    return list;
-}
+    void playMusic(const std::string&, bool) override {}
+    void setMusicVolume(float) override {}
+    void playEffect(const std::string&) override {}
+    void stopAllEffects() override {}
+    void setEffectsVolume(float) override {}
+    void debugLog(const std::string&) override {}
+    void platformLog(const std::string&, const std::string&, const std::string&) override {}
+    void error(const std::string&) override {}
+    void openURL(const std::string&) override {}
+};
 
-void SoftwareFrameOfDrawList(benchmark::State& state) {
+// A station's worth of nodes: a full-canvas background and 800 sprites, of which only 100 are showing;
+// the rest wait at opacity 0, as the screens' hidden tools and pieces do.
+struct BusyScene {
+    static constexpr int kSprites = 800;
+    AssetsHost host;
+    engine::Engine engine{{host, host, host}};
+    std::unique_ptr<engine::Scene> scene = engine::Scene::create();
+    engine::Sprite* background = nullptr;
+    std::vector<engine::Sprite*> visible;
+
+    BusyScene() {
+        background = scene->addChild(engine::Sprite::create("GW_LOADDING_SCREEN_BG.png"));
+        background->setPosition({kCanvas.width / 2, kCanvas.height / 2});
+        for (int i = 0; i < kSprites; ++i) {
+            engine::Sprite* sprite = scene->addChild(engine::Sprite::create(i % 2 ? "Mushrooms.png" : "Onion.png"));
+            sprite->setPosition(
+                {60.0f + static_cast<float>((i * 73) % 648), 60.0f + static_cast<float>((i * 131) % 904)});
+            if (i % (kSprites / kVisibleSprites) == 0) {
+                visible.push_back(sprite);
+            } else {
+                sprite->setOpacity(0);
+            }
+        }
+    }
+};
+
+void SoftwareFrameOfBusyScene(benchmark::State& state) {
     SoftwareCanvas canvas;
-    NoAssets assets;
-    sdl_render::Renderer renderer(canvas.renderer, assets);
-    const engine::Texture background = makeTexture(1, 768, 1024, false);
-    const engine::Texture sprite = makeTexture(2, kSpriteSize, kSpriteSize, true);
-    const engine::DrawList list = busyScreen(background, sprite);
+    BusyScene busy;
+    sdl_render::Renderer renderer(canvas.renderer, busy.host);
     const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
+    engine::DrawList list;
     for (auto _ : state) {
+        engine::buildDrawList(*busy.scene, kCanvas, list);
         renderer.draw(list, mapping);
         SDL_RenderPresent(canvas.renderer);
     }
+    state.counters["commands"] = static_cast<double>(list.size());
 }
-BENCHMARK(SoftwareFrameOfDrawList)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareFrameOfBusyScene)->Unit(benchmark::kMillisecond);
 
-// The same picture with plain SDL calls: the floor that our renderer is measured against.
+// The same picture with plain SDL calls for the visible sprites only: the floor our renderer is held to.
 void SoftwareFrameOfRawRenderCopyEx(benchmark::State& state) {
     SoftwareCanvas canvas;
-    const engine::Texture backgroundPixels = makeTexture(1, 768, 1024, false);
-    const engine::Texture spritePixels = makeTexture(2, kSpriteSize, kSpriteSize, true);
+    BusyScene busy;
     auto upload = [&](const engine::Texture& t) {
         SDL_Texture* texture =
             SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
@@ -107,21 +135,29 @@ void SoftwareFrameOfRawRenderCopyEx(benchmark::State& state) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return texture;
     };
-    SDL_Texture* background = upload(backgroundPixels);
-    SDL_Texture* sprite = upload(spritePixels);
+    struct Quad {
+        SDL_Texture* texture;
+        SDL_Rect where;
+    };
+    std::vector<Quad> quads;
+    std::vector<SDL_Texture*> uploaded;
+    for (engine::Sprite* sprite : busy.visible) {
+        uploaded.push_back(upload(*sprite->texture()));
+        const engine::Rect box = sprite->boundingBox();
+        quads.push_back({uploaded.back(),
+                         {static_cast<int>(box.minX()), static_cast<int>(kCanvas.height - box.maxY()),
+                          static_cast<int>(box.width), static_cast<int>(box.height)}});
+    }
+    SDL_Texture* background = upload(*busy.background->texture());
     for (auto _ : state) {
         SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
         SDL_RenderClear(canvas.renderer);
         SDL_RenderCopyEx(canvas.renderer, background, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_NONE);
-        for (int i = 0; i < kVisibleSprites; ++i) {
-            const engine::Vec2 at = spritePosition(i);
-            const SDL_Rect where{static_cast<int>(at.x), static_cast<int>(kCanvas.height - at.y) - kSpriteSize,
-                                 kSpriteSize, kSpriteSize};
-            SDL_RenderCopyEx(canvas.renderer, sprite, nullptr, &where, 0.0, nullptr, SDL_FLIP_NONE);
-        }
+        for (const Quad& q : quads)
+            SDL_RenderCopyEx(canvas.renderer, q.texture, nullptr, &q.where, 0.0, nullptr, SDL_FLIP_NONE);
         SDL_RenderPresent(canvas.renderer);
     }
-    SDL_DestroyTexture(sprite);
+    for (SDL_Texture* t : uploaded) SDL_DestroyTexture(t);
     SDL_DestroyTexture(background);
 }
 BENCHMARK(SoftwareFrameOfRawRenderCopyEx)->Unit(benchmark::kMillisecond);
@@ -149,7 +185,7 @@ void SauceFrameAfterDots(benchmark::State& state) {
     SoftwareCanvas canvas;
     NoAssets assets;
     sdl_render::Renderer renderer(canvas.renderer, assets);
-    const engine::Texture picture = makeTexture(1, 768, 1024, false);
+    const engine::Texture picture = makeTexture(1, 768, 1024);
     engine::AlphaMask mask;
     mask.width = 768;
     mask.height = 1024;
@@ -164,7 +200,7 @@ void SauceFrameAfterDots(benchmark::State& state) {
     sauce.size = kCanvas;
     sauce.source = {0, 0, kCanvas.width, kCanvas.height};
     sauce.mask = &mask;
-    const engine::Texture backgroundPixels = makeTexture(2, 768, 1024, false);
+    const engine::Texture backgroundPixels = makeTexture(2, 768, 1024);
     engine::DrawCommand background = sauce;
     background.kind = engine::DrawKind::Image;
     background.texture = &backgroundPixels;
