@@ -6,7 +6,9 @@
 #include <engine/draw_list.h>
 #include <engine/host.h>
 #include <engine/texture_cache.h>
+#include <gtest/gtest.h>
 #include <hosts/sdl/software_screenshot.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -18,6 +20,11 @@
 namespace render_test {
 
 constexpr engine::Size kCanvas{768, 1024};
+
+// A file in the test temp folder that no other test process running at the same time will use.
+inline std::string tempPath(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
 
 // Serves files from a name-to-path table; anything else is missing.
 class TableAssets : public engine::AssetReader {
