@@ -29,9 +29,8 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
     GTEST_SKIP() << "pizza-kitchen is not part of this build";
 #else
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string dir = ::testing::TempDir();
-    const std::string shot = dir + "desktop_smoke.png", sound = dir + "desktop_smoke.raw",
-                      log = dir + "desktop_smoke.log", recording = dir + "desktop_smoke.txt";
+    const std::string shot = scratchPath("desktop_smoke.png"), sound = scratchPath("desktop_smoke.raw"),
+                      log = scratchPath("desktop_smoke.log"), recording = scratchPath("desktop_smoke.txt");
     std::remove(shot.c_str());
     std::remove(sound.c_str());
     const std::string command =
@@ -39,7 +38,13 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
         "SDL_DISKAUDIOFILE='" +
         sound + "' '" PK_DESKTOP_BIN "' --window 576x768 --record '" + recording + "' --screenshot-after 1.5 '" + shot +
         "' >'" + log + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << fileText(log);
+    // Virtual displays started at the same moment by parallel test runs can collide; that is not our fault.
+    int status = std::system(command.c_str());
+    for (int retry = 0; retry < 3 && status != 0 && fileText(log).find("Xvfb failed to start") != std::string::npos;
+         ++retry) {
+        status = std::system(command.c_str());
+    }
+    ASSERT_EQ(status, 0) << fileText(log);
 
     EXPECT_NE(fileText(log).find("debug main pizza_kitchen_start"), std::string::npos) << fileText(log);
     Picture picture;
@@ -57,7 +62,7 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
     EXPECT_GT(loud, pcm.size() / 10) << "the mixed audio is not silence";
 
 #ifdef PK_REPLAY_BIN
-    const std::string replayShot = dir + "desktop_smoke_replayed.png";
+    const std::string replayShot = scratchPath("desktop_smoke_replayed.png");
     const std::string replay = "(cat '" + recording + "'; echo 'screenshot " + replayShot +
                                "') | '" PK_REPLAY_BIN "' --assets '" PK_ASSETS_DIR "' - >'" + log + "' 2>&1";
     ASSERT_EQ(std::system(replay.c_str()), 0) << fileText(log);
@@ -82,7 +87,7 @@ TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
         {"env SDL_VIDEODRIVER=offscreen", "--window big", "pizza-kitchen: option --window"},
         {"env SDL_VIDEODRIVER=offscreen", "--fullscreen", "pizza-kitchen: unknown option"},
     };
-    const std::string log = ::testing::TempDir() + "desktop_failure.log";
+    const std::string log = scratchPath("desktop_failure.log");
     for (const Failure& f : failures) {
         const std::string command =
             std::string(f.environment) + " '" PK_DESKTOP_BIN "' " + f.arguments + " >'" + log + "' 2>&1";

@@ -6,7 +6,9 @@
 #include <engine/draw_list.h>
 #include <engine/host.h>
 #include <engine/texture_cache.h>
+#include <gtest/gtest.h>
 #include <hosts/sdl/software_screenshot.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -103,6 +105,11 @@ struct Picture {
         return {p[0], p[1], p[2], p[3]};
     }
 };
+
+// A file name in the temporary folder that no other test process uses: several builds run these tests at once.
+inline std::string scratchPath(const std::string& name) {
+    return ::testing::TempDir() + "pk-render-" + std::to_string(getpid()) + "-" + name;
+}
 
 inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
