@@ -29,7 +29,7 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
     GTEST_SKIP() << "pizza-kitchen is not part of this build";
 #else
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = scratchPath("");
     const std::string shot = dir + "desktop_smoke.png", sound = dir + "desktop_smoke.raw",
                       log = dir + "desktop_smoke.log", recording = dir + "desktop_smoke.txt";
     std::remove(shot.c_str());

@@ -6,7 +6,9 @@
 #include <engine/draw_list.h>
 #include <engine/host.h>
 #include <engine/texture_cache.h>
+#include <gtest/gtest.h>
 #include <hosts/sdl/software_screenshot.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -107,6 +109,11 @@ struct Picture {
 inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file name in the temporary folder that no other test run on this machine uses at the same time.
+inline std::string scratchPath(const std::string& name) {
+    return ::testing::TempDir() + "pk" + std::to_string(getpid()) + "_" + name;
 }
 
 }  // namespace render_test
