@@ -111,9 +111,9 @@ struct Walk {
 
     void visit(const Node& node, const Affine& parentWorld, const Affine* mask, const DotCanvas* stencil) {
         if (!node.visible()) return;
+        // Most parked tools and unlaid pieces are transparent leaves: skip them before any other work.
+        if (node.opacity() == 0 && node.childCount() == 0) return;
         const auto& children = node.sortedChildren();
-        // Most parked tools are transparent leaves: skip them before any transform work.
-        if (node.opacity() == 0 && children.empty()) return;
         const Affine world = parentWorld.then(node.localTransform());
         if (node.opacity() > 0) own(node, world, mask, stencil);
         if (children.empty()) return;

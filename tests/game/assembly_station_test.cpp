@@ -1,5 +1,12 @@
 // The assembly station on the virtual clock: the stage machine, sauce, pieces, panel, oven,
 // grater and serving.
+#include <engine/texture_cache.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
 #include "screens/Add_Sauce_4_play_area.h"
 #include "screens/Main_Screen.h"
 #include "screens/globals.h"
@@ -36,6 +43,41 @@ protected:
     }
     static engine::Vec2 spot(const Assembly::PieceFamily& family, int n) { return family[n]->position(); }
 };
+
+TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
+    Assembly* a = screen();
+    const auto shoot = [&](const char* name) {
+        const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+        std::string error;
+        EXPECT_TRUE(host.screenshot(path, error)) << error;
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::Texture picture;
+        EXPECT_TRUE(engine::decodePng(bytes, picture, error)) << error;
+        return picture;
+    };
+    const auto pixel = [](const engine::Texture& t, int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(1024 - 1 - y) * t.width + x) * 4;
+        return std::array<int, 3>{t.rgba[at], t.rgba[at + 1], t.rgba[at + 2]};
+    };
+    const engine::Texture before = shoot("sauce_before.png");
+    const engine::Vec2 at = centreOf(a->sauce_tool);
+    host.down(at.x, at.y);
+    for (int x = 290; x <= 460; x += 10) host.move(static_cast<float>(x), 266);
+    host.up(460, 266);
+    const engine::Texture after = shoot("sauce_after.png");
+    struct Probe {
+        int x, y;
+        bool painted;
+    };
+    // Inside the stroke (30 around y = 266), and well away from it on the same pizza.
+    const Probe probes[] = {{300, 266, true},  {373, 280, true},  {450, 250, true},
+                            {373, 330, false}, {373, 200, false}, {300, 340, false}};
+    for (const Probe& p : probes) {
+        const bool changed = pixel(before, p.x, p.y) != pixel(after, p.x, p.y);
+        EXPECT_EQ(changed, p.painted) << p.x << "," << p.y;
+    }
+}
 
 TEST_F(AssemblyStation, FreshScreenWaitsForSauceWithNextInPlace) {
     Assembly* a = screen();
@@ -278,11 +320,13 @@ TEST_F(AssemblyStation, GratingBringsNextBackAfterElevenAndAHalfSeconds) {
     EXPECT_FALSE(onCanvas(a->grater));
 }
 
-TEST_F(AssemblyStation, ServingButtonsCycleFiveLooksFromTheFirst) {
+TEST_F(AssemblyStation, ServingButtonsCycleFiveLooksFromTheFirstUnderTheAdOverlay) {
     reachStage(5);
     EXPECT_EQ(Which_View, 4);
     host.wait(1.0);
     Assembly* a = screen();
+    const auto children = a->sortedChildren();
+    ASSERT_EQ(children.back()->kindName(), std::string("Loading_Ad_Screen")) << "the overlay lies over everything";
     const char* expected[] = {"Glass_Drink_01.png", "Glass_Drink_02.png", "Glass_Drink_03.png",
                               "Glass_Drink_04.png", "Glass_Drink_05.png", "Glass_Drink_01.png"};
     for (const char* image : expected) {

@@ -21,9 +21,10 @@ struct ToolRun {
 class ReplayTool : public ::testing::Test {
 protected:
     ReplayTool() {
-        dir =
-            fs::temp_directory_path() / ("pk-replay-" + std::to_string(getpid()) + "-" +
-                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Other test runs may be going on at the same time: the process id keeps the folders apart.
+        dir = fs::temp_directory_path() /
+              ("pk-replay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -29,9 +29,8 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
     GTEST_SKIP() << "pizza-kitchen is not part of this build";
 #else
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string dir = scratchPath("");
-    const std::string shot = dir + "desktop_smoke.png", sound = dir + "desktop_smoke.raw",
-                      log = dir + "desktop_smoke.log", recording = dir + "desktop_smoke.txt";
+    const std::string shot = tempPath("desktop_smoke.png"), sound = tempPath("desktop_smoke.raw"),
+                      log = tempPath("desktop_smoke.log"), recording = tempPath("desktop_smoke.txt");
     std::remove(shot.c_str());
     std::remove(sound.c_str());
     const std::string command =
@@ -57,7 +56,7 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
     EXPECT_GT(loud, pcm.size() / 10) << "the mixed audio is not silence";
 
 #ifdef PK_REPLAY_BIN
-    const std::string replayShot = dir + "desktop_smoke_replayed.png";
+    const std::string replayShot = tempPath("desktop_smoke_replayed.png");
     const std::string replay = "(cat '" + recording + "'; echo 'screenshot " + replayShot +
                                "') | '" PK_REPLAY_BIN "' --assets '" PK_ASSETS_DIR "' - >'" + log + "' 2>&1";
     ASSERT_EQ(std::system(replay.c_str()), 0) << fileText(log);
@@ -82,7 +81,7 @@ TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
         {"env SDL_VIDEODRIVER=offscreen", "--window big", "pizza-kitchen: option --window"},
         {"env SDL_VIDEODRIVER=offscreen", "--fullscreen", "pizza-kitchen: unknown option"},
     };
-    const std::string log = ::testing::TempDir() + "desktop_failure.log";
+    const std::string log = tempPath("desktop_failure.log");
     for (const Failure& f : failures) {
         const std::string command =
             std::string(f.environment) + " '" PK_DESKTOP_BIN "' " + f.arguments + " >'" + log + "' 2>&1";

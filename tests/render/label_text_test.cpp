@@ -38,7 +38,7 @@ TEST(LabelText, InkInTheLabelColourStaysInsideItsBox) {
     const engine::DrawList list = s.list();
     ASSERT_EQ(list.size(), 1u);
     ASSERT_EQ(list[0].kind, engine::DrawKind::Text);
-    const std::string path = scratchPath("render_label.png");
+    const std::string path = tempPath("render_label.png");
     std::string error;
     ASSERT_TRUE(sdl_render::saveScreenshot(list, kCanvas, s.host.host, path, error)) << error;
     Picture picture;

@@ -21,6 +21,11 @@ namespace render_test {
 
 constexpr engine::Size kCanvas{768, 1024};
 
+// A file in the test temp folder that no other test process running at the same time will use.
+inline std::string tempPath(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
+
 // Serves files from a name-to-path table; anything else is missing.
 class TableAssets : public engine::AssetReader {
 public:
@@ -109,11 +114,6 @@ struct Picture {
 inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A file name in the temporary folder that no other test run on this machine uses at the same time.
-inline std::string scratchPath(const std::string& name) {
-    return ::testing::TempDir() + "pk" + std::to_string(getpid()) + "_" + name;
 }
 
 }  // namespace render_test

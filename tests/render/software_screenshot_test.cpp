@@ -25,7 +25,8 @@ protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         scene_ = new Scene;
-        path_ = new std::string(scratchPath("render_probe.png"));
+        // Each test runs in a process of its own, several at once: one file each.
+        path_ = new std::string(tempPath("render_probe.png"));
         std::string error;
         ASSERT_TRUE(sdl_render::saveScreenshot(scene_->list, kCanvas, scene_->assets, *path_, error)) << error;
         picture_ = new Picture;
@@ -120,14 +121,14 @@ TEST_F(SoftwareScreenshot, PixelsShowEachKindOfQuad) {
 }
 
 TEST_F(SoftwareScreenshot, SameListGivesSameBytes) {
-    const std::string again = scratchPath("render_probe_again.png");
+    const std::string again = tempPath("render_probe_again.png");
     std::string error;
     ASSERT_TRUE(sdl_render::saveScreenshot(scene_->list, kCanvas, scene_->assets, again, error)) << error;
     EXPECT_EQ(fileBytes(again), fileBytes(*path_));
 }
 
 TEST_F(SoftwareScreenshot, UnwritablePathIsReportedByName) {
-    const std::string path = scratchPath("no-such-folder/shot.png");
+    const std::string path = ::testing::TempDir() + "no-such-folder/shot.png";
     std::string error;
     EXPECT_FALSE(sdl_render::saveScreenshot(scene_->list, kCanvas, scene_->assets, path, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;

@@ -123,19 +123,21 @@ private:
     bool hasTimer(const TimerKey& key) const;
     void markTransformDirty();
 
+    // The draw-list walk reads these first for every node, most of which it then skips: they share
+    // the object's first cache line.
+    std::uint8_t opacity_ = 255;
+    bool visible_ = true;
+    std::vector<std::unique_ptr<Node>> children_;
     Vec2 position_{};
     Vec2 anchor_{0.5f, 0.5f};
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
-    std::uint8_t opacity_ = 255;
-    bool visible_ = true;
     int zOrder_ = 0;
     std::uint64_t arrival_ = 0;
     std::string name_;
     Size contentSize_{};
     Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
     mutable std::vector<Node*> sorted_;
     mutable bool sortDirty_ = false;
     mutable Affine local_{};
