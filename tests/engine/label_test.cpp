@@ -37,14 +37,46 @@ TEST(Fonts, SeveralLinesStackAndTakeTheWidestLine) {
     EXPECT_FLOAT_EQ(two.height, 2 * single.height);
 }
 
+std::uint32_t bigEndian(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + i];
+    return v;
+}
+
+void putBigEndian32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
+// Calls `change(font, record)` for each encoding record of the font's character map.
+template <class Change>
+std::vector<std::uint8_t> withEachCharacterMap(std::vector<std::uint8_t> font, Change change) {
+    const std::size_t tables = bigEndian(font, 4, 2);
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = 12 + i * 16;
+        if (std::string(font.begin() + record, font.begin() + record + 4) != "cmap") continue;
+        const std::size_t cmap = bigEndian(font, record + 8, 4);
+        for (std::size_t k = 0; k < bigEndian(font, cmap + 2, 2); ++k) change(font, cmap, cmap + 4 + k * 8);
+    }
+    return font;
+}
+
 TEST(Fonts, BrokenFontsFailWithAReason) {
     resource_test::World world;
     std::vector<std::uint8_t> dejavu;
     std::string error;
     ASSERT_TRUE(world.host.read("DejaVuSans.ttf", dejavu, error));
-    world.host.files["truncated.ttf"].assign(dejavu.begin(), dejavu.begin() + 4000);
-    world.host.files["empty.ttf"] = {};
-    for (const char* file : {"missing.ttf", "garbage.ttf", "truncated.ttf", "empty.ttf"}) {
+    auto& files = world.host.files;
+    files["truncated.ttf"].assign(dejavu.begin(), dejavu.begin() + 4000);
+    files["empty.ttf"] = {};
+    files["map past the end.ttf"] = withEachCharacterMap(
+        dejavu, [](auto& font, std::size_t, std::size_t record) { putBigEndian32(font, record + 4, 0x7FFFFFF0); });
+    // A format-12 map whose group count runs past the file would send the glyph search out of bounds.
+    files["too many groups.ttf"] = withEachCharacterMap(dejavu, [](auto& font, std::size_t cmap, std::size_t record) {
+        const std::size_t map = cmap + bigEndian(font, record + 4, 4);
+        if (bigEndian(font, map, 2) == 12) putBigEndian32(font, map + 12, 0x00FFFFFF);
+    });
+    for (const char* file :
+         {"missing.ttf", "garbage.ttf", "truncated.ttf", "empty.ttf", "map past the end.ttf", "too many groups.ttf"}) {
         engine::Size size{};
         error.clear();
         EXPECT_FALSE(engine::measureText(file, 20.0f, "Play", size, error)) << file;

@@ -1,0 +1,33 @@
+#pragma once
+// The browser host: assets from the preloaded file system, audio and logs through the page.
+
+#include <engine/host.h>
+
+#include <string>
+
+namespace web {
+
+class WebHost : public engine::AssetReader, public engine::AudioDevice, public engine::HostServices {
+public:
+    // Assets are read from `assetsDir` in the preloaded file system.
+    explicit WebHost(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+    // engine::AssetReader
+    bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override;
+    // engine::AudioDevice
+    void playMusic(const std::string& file, bool loop) override;
+    void setMusicVolume(float volume) override;
+    void playEffect(const std::string& file) override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    // engine::HostServices
+    void debugLog(const std::string& line) override;
+    void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
+    void error(const std::string& sentence) override;
+    void openURL(const std::string& text) override;
+
+private:
+    std::string assetsDir_;
+};
+
+}  // namespace web
