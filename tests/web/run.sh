@@ -14,4 +14,6 @@ fi
 mkdir -p "$work"
 cp "$here/package.json" "$here/package-lock.json" "$work/"
 (cd "$work" && npm ci --no-audit --no-fund --loglevel=error)
-NODE_PATH="$work/node_modules" node "$here/browser_test.js" "$site" "$replay" "$work/figures.json"
+mkdir -p "$work/figures"
+export NODE_PATH="$work/node_modules" PK_SITE_DIR="$site" PK_REPLAY="$replay" PK_FIGURES_DIR="$work/figures"
+node --test "$here"/*_test.js

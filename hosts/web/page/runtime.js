@@ -238,6 +238,17 @@ document.addEventListener('visibilitychange', () => {
     if (Module.calledRun) Module._pk_page_visible(document.hidden ? 0 : 1);
 });
 
+// The preloaded files are in place once the runtime is up: start the fonts and sounds then, so
+// the first frames already have them.
+const embedderReady = Module.onRuntimeInitialized;
+Module.onRuntimeInitialized = () => {
+    for (const name of Module.FS.readdir(kAssets)) {
+        if (name.toLowerCase().endsWith('.ttf')) fontFamily(name);
+    }
+    if (audio.ensureContext()) audio.prefetch();
+    if (embedderReady) embedderReady();
+};
+
 Module.pkPage = {
     audio: audio,
     rasteriseText: rasteriseText,

@@ -1,47 +1,17 @@
-// Plays the web build in Debian's chromium: loads the page, taps from the splash into the dough
-// station on a paused clock stepped frame by frame, compares each screen with the headless render
-// of the same moment, checks the open-URL event, and measures the download, the first frame and
-// the assembly station's frame time.
+// Plays the web build in Debian's chromium: taps from the splash into the dough station on a
+// paused clock stepped frame by frame, compares each screen with the headless render of the same
+// moment, checks the open-URL event, and measures the download, the first frame and the assembly
+// station's frame time.
 'use strict';
 const {test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const {chromium} = require('playwright-core');
 const {PNG} = require('pngjs');
-
-const [siteDir, replayBin, figuresFile] = process.argv.slice(2);
-const kCanvas = {
-    width: 768,
-    height: 1024
-};
-const kFps = 60;
-
-const kTypes = {
-    '.html': 'text/html',
-    '.js': 'text/javascript',
-    '.wasm': 'application/wasm',
-    '.data': 'application/octet-stream'
-};
-
-function serve(dir) {
-    const server = http.createServer((request, response) => {
-        const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
-        const file = path.join(dir, name);
-        if (!fs.existsSync(file)) {
-            response.writeHead(404);
-            response.end();
-            return;
-        }
-        response.writeHead(200, {'Content-Type': kTypes[path.extname(name)] || 'application/octet-stream'});
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+const {siteDir, replayBin, serve, launchBrowser, newGamePage, saveFigures} = require('./harness');
 
 // The journey, in order: the same steps become a replay script and taps on the page.
 const kJourney = [
@@ -88,65 +58,46 @@ function difference(a, b) {
 
 let server;
 let browser;
-let page;
+let game;
 let origin;
-const consoleErrors = [];
-const consoleLines = [];
 const figures = {};
 let shotsDir;
-
-async function screenName() { return page.evaluate(() => UTF8ToString(Module._pk_test_screen_name())); }
-
-async function advance(seconds) {
-    const frames = Math.round(seconds * kFps);
-    await page.evaluate((n) => Module._pk_test_advance(n), frames);
-}
-
-// Canvas points (y up) to the page's CSS pixels: the canvas fills the 768x1024 viewport.
-async function tap(x, y) { await page.touchscreen.tap(x, kCanvas.height - y); }
 
 before(async () => {
     shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'pk-web-'));
     replayShots(shotsDir);
     server = await serve(siteDir);
     origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await chromium.launch(
-        {executablePath: '/usr/bin/chromium', args: ['--autoplay-policy=no-user-gesture-required']});
-    page = await browser.newPage({viewport: kCanvas, deviceScaleFactor: 1, hasTouch: true});
-    page.on('console', (message) => {
-        consoleLines.push(message.text());
-        if (message.type() === 'error') consoleErrors.push(message.text());
-    });
-    page.on('pageerror', (error) => consoleErrors.push(error.message));
-    await page.goto(`${origin}/index.html?paused`);
-    await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
-    figures.firstFrameMs = await page.evaluate(() => Module.firstFrameMs);
+    browser = await launchBrowser();
+    game = await newGamePage(browser);
+    await game.open(origin);
+    figures.firstFrameMs = Math.round(await game.page.evaluate(() => Module.firstFrameMs));
 });
 
 after(async () => {
     if (browser) await browser.close();
     if (server) server.close();
-    if (figuresFile) fs.writeFileSync(figuresFile, JSON.stringify(figures, null, 2) + '\n');
-    console.log('figures', JSON.stringify(figures));
+    if (shotsDir) fs.rmSync(shotsDir, {recursive: true, force: true});
+    saveFigures('journey', figures);
 });
 
 test('the page loads without a console error and hides its loading bar', async () => {
-    assert.deepEqual(consoleErrors, []);
-    assert.equal(await page.locator('#loading').isHidden(), true);
-    assert.equal(await screenName(), 'lodingscreen');
+    assert.deepEqual(game.errors, []);
+    assert.equal(await game.page.locator('#loading').isHidden(), true);
+    assert.equal(await game.screenName(), 'lodingscreen');
 });
 
 test(
     'touch taps go from the splash through the menu to the first dough step, matching the headless render',
     async () => {
         for (const [kind, ...args] of kJourney) {
-            if (kind === 'wait') await advance(args[0]);
-            if (kind === 'tap') await tap(args[0], args[1]);
+            if (kind === 'wait') await game.advance(args[0]);
+            if (kind === 'tap') await game.tap(args[0], args[1]);
             if (kind !== 'shot') continue;
             const [shot, screen] = args;
-            assert.equal(await screenName(), screen);
-            await page.waitForFunction(() => Module.pkPage.fontsReady());
-            const shown = PNG.sync.read(await page.locator('#canvas').screenshot());
+            assert.equal(await game.screenName(), screen);
+            await game.page.waitForFunction(() => Module.pkPage.fontsReady());
+            const shown = PNG.sync.read(await game.page.locator('#canvas').screenshot());
             const expected = PNG.sync.read(fs.readFileSync(path.join(shotsDir, shot + '.png')));
             const d = difference(shown, expected);
             figures[`${shot}Difference`] = Number(d.mean.toFixed(2));
@@ -154,25 +105,24 @@ test(
                 d.mean < 6 && d.farShare < 0.03,
                 `${shot}: mean difference ${d.mean.toFixed(2)}, ${(100 * d.farShare).toFixed(2)}% far off`);
         }
-        assert.ok(consoleLines.includes('x= 482.000000  y = 130.000000'), 'the tap on the jug reached the game');
-        assert.deepEqual(consoleErrors, []);
+        assert.ok(game.lines.includes('x= 482.000000  y = 130.000000'), 'the tap on the jug reached the game');
+        assert.deepEqual(game.errors, []);
     });
 
 test('More sends the open-URL request to the page as a DOM event, and opens nothing', async () => {
-    await page.evaluate(() => {
+    await game.page.evaluate(() => {
         window.openedURLs = [];
         Module.canvas.addEventListener('pizzakitchen:openurl', (event) => window.openedURLs.push(event.detail));
     });
-    assert.equal(
-        await page.evaluate(() => Module.ccall('pk_test_open_screen', 'number', ['string'], ['Main_Screen'])), 1);
-    await advance(3);
-    await tap(106, 98);
-    assert.deepEqual(await page.evaluate(() => window.openedURLs), ['Chartboost_othergames']);
+    assert.equal(await game.openScreen('Main_Screen'), 1);
+    await game.advance(3);
+    await game.tap(106, 98);
+    assert.deepEqual(await game.page.evaluate(() => window.openedURLs), ['Chartboost_othergames']);
     assert.equal(browser.contexts()[0].pages().length, 1);
-    assert.ok(consoleLines.includes('open URL requested: Chartboost_othergames'));
+    assert.ok(game.lines.includes('open URL requested: Chartboost_othergames'));
 });
 
-test('figures: download size, first frame, assembly frame time', async () => {
+test('figures: download size, first frame, assembly frame time with sauce painted', async () => {
     let everything = 0;
     let code = 0;
     for (const name of fs.readdirSync(siteDir)) {
@@ -182,10 +132,15 @@ test('figures: download size, first frame, assembly frame time', async () => {
     }
     figures.downloadKB = Math.round(everything / 1024);
     figures.codeDownloadKB = Math.round(code / 1024);
-    await page.evaluate(() => Module.ccall('pk_test_open_screen', 'number', ['string'], ['Add_Sauce_4_play_area']));
-    await advance(2);
-    assert.equal(await screenName(), 'Add_Sauce_4_play_area');
-    figures.assemblyFrameMs = await page.evaluate(() => {
+    await game.openScreen('Add_Sauce_4_play_area');
+    await game.advance(2);
+    assert.equal(await game.screenName(), 'Add_Sauce_4_play_area');
+    // Sauce painted with the ladle across the dough, so the masked region is drawn too.
+    const stroke = [[623, 84]];
+    for (let x = 250; x <= 500; x += 10) stroke.push([x, 220 + (x % 60)]);
+    await game.touches([stroke]);
+    await game.advance(1);
+    figures.assemblyFrameMs = await game.page.evaluate(() => {
         // The page's clock is coarse (0.1 ms): each sample is the mean of a batch of frames.
         const times = [];
         for (let batch = 0; batch < 40; ++batch) {
@@ -196,5 +151,6 @@ test('figures: download size, first frame, assembly frame time', async () => {
         times.sort((a, b) => a - b);
         return Number(times[times.length >> 1].toFixed(3));
     });
-    assert.deepEqual(consoleErrors, []);
+    await game.page.locator('#canvas').screenshot({path: path.join(os.tmpdir(), 'pk-web-assembly.png')});
+    assert.deepEqual(game.errors, []);
 });
