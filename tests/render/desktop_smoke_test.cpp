@@ -38,7 +38,13 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
         "SDL_DISKAUDIOFILE='" +
         sound + "' '" PK_DESKTOP_BIN "' --window 576x768 --record '" + recording + "' --screenshot-after 1.5 '" + shot +
         "' >'" + log + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << fileText(log);
+    // Virtual displays started at the same moment by parallel test runs can collide; that is not our fault.
+    int status = std::system(command.c_str());
+    for (int retry = 0; retry < 3 && status != 0 && fileText(log).find("Xvfb failed to start") != std::string::npos;
+         ++retry) {
+        status = std::system(command.c_str());
+    }
+    ASSERT_EQ(status, 0) << fileText(log);
 
     EXPECT_NE(fileText(log).find("debug main pizza_kitchen_start"), std::string::npos) << fileText(log);
     Picture picture;
