@@ -100,6 +100,12 @@ TEST_F(HostTest, MissingSoundIsReportedOnceAndStillTraced) {
     EXPECT_EQ(host.traceTexts("sound").size(), 3u);
 }
 
+TEST_F(HostTest, AnEmptySoundFileIsReportedLikeAMissingOne) {
+    host.engine().audio().playEffect("empty.mp3");
+    host.engine().audio().playEffect("empty.mp3");
+    EXPECT_THAT(host.traceTexts("error"), ElementsAre("cannot play sound \"empty.mp3\": empty file"));
+}
+
 TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
     std::vector<std::uint8_t> bytes;
     std::string error;
