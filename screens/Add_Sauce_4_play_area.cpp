@@ -429,6 +429,8 @@ void Assembly::enterFinale() {
     serving_open = 5;
     playEffect("kids_arrive.mp3", true);
     for (Sprite* parked : {next_button, decoration_button, glass_button, napkin_button, straw_button}) {
+        // A serving move-in still running would bring it back onto the table.
+        parked->stopAllActions();
         parked->setPosition(designPoint(kParkedItem));
     }
     home_button->runAction(engine::moveTo(2.0, designPoint(701, 819)));

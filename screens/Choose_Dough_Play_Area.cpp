@@ -257,6 +257,9 @@ void Dough::rollingSetUp() {
     dough_mix->setVisible(false);
     plate->setVisible(false);
     next_button_low->setPosition(designPoint(1000, 819));
+    // A Next tapped while still sliding in would slide back over the rolling: only its pulse goes on.
+    next_button->stopAllActions();
+    next_button->runAction(pulse());
     next_button->setPosition(designPoint(1000, 819));
     for (Sprite* shown : {powder, dough_stretch_1, rolling_pin}) shown->setVisible(true);
     rolling_pin->runAction(engine::moveTo(0.5, designPoint(421.94, 80.71)));

@@ -353,4 +353,17 @@ TEST_F(AssemblyStation, TheFinaleBringsHomeWhichLeadsToTheMenu) {
     EXPECT_NE(host.screen<Main_Screen>(), nullptr);
 }
 
+TEST_F(AssemblyStation, ADoubleTapIntoTheFinaleKeepsNextAndTheServingButtonsParked) {
+    reachStage(5);
+    host.wait(0.2);
+    next();
+    Assembly* a = screen();
+    ASSERT_EQ(a->stage, 6);
+    host.wait(1.0);
+    for (engine::Sprite* parked :
+         {a->next_button, a->decoration_button, a->glass_button, a->napkin_button, a->straw_button}) {
+        EXPECT_FALSE(onCanvas(parked)) << parked->name() << " came back with the serving move-in";
+    }
+}
+
 }  // namespace

@@ -161,6 +161,21 @@ TEST_F(DoughStation, NextLaysTheAdOverlayAndBringsTheRollingPin) {
     EXPECT_EQ(count("sound", "Button_Click.mp3"), 7);
 }
 
+TEST_F(DoughStation, NextTappedWhileSlidingInStaysParkedDuringTheRolling) {
+    Dough* d = screen();
+    for (engine::Sprite* tool : {d->water_jug, d->flour_box, d->salt_box, d->sugar_box, d->oil_bottle, d->spoon}) {
+        promptStep(tool);
+    }
+    const engine::Vec2 edge = {760, 819};
+    ASSERT_GE(waitUntil([&] { return d->next_button->boundingBox().contains(edge); }), 0.0);
+    ASSERT_NE(d->next_button->position().x, 701.0f) << "still sliding in";
+    host.tap(edge.x, edge.y);
+    ASSERT_EQ(d->roll_phase, 1);
+    host.wait(1.0);
+    EXPECT_FALSE(onCanvas(d->next_button));
+    EXPECT_GT(d->next_button->runningActionCount(), 0u) << "its pulse goes on";
+}
+
 TEST_F(DoughStation, StrokesCountUpFirstThenAlternate) {
     startRolling();
     Dough* d = screen();

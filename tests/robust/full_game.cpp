@@ -22,6 +22,16 @@ const std::string& fullGameScript() {
     return text;
 }
 
+const std::string& nextRoundScript() {
+    static const std::string text = [] {
+        // Home leaves the game a second into the menu: wait for Play as after the splash, then go on
+        // from the menu's Play tap.
+        const std::string& script = fullGameScript();
+        return "wait 1.6\n" + script.substr(script.find("# Menu Play"));
+    }();
+    return text;
+}
+
 int playScript(headless::HeadlessHost& host, const std::string& script) {
     std::ostringstream out;
     return headless::runReplayScript(host, script, "full-game.replay", out);

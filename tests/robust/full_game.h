@@ -13,6 +13,9 @@ namespace robust {
 // The text of replays/full-game.replay.
 const std::string& fullGameScript();
 
+// The same game played again from the main menu that Home led back to.
+const std::string& nextRoundScript();
+
 // Launches the game on `host` and plays the full game; returns the replay status (0 when it ran).
 int playFullGame(headless::HeadlessHost& host);
 
