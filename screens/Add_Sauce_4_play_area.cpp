@@ -15,6 +15,7 @@
 #include "screens/Loading_Ad_Screen.h"
 #include "screens/Main_Screen.h"
 #include "screens/globals.h"
+#include "screens/inventory.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -24,7 +25,7 @@ namespace {
 
 // ---- layout ----
 
-using Row = kitchen::SpriteRow<Assembly>;
+using Row = kitchen::InventoryRow<Assembly>;
 
 // Rows 2 to 9: the buttons and the oven's back, before the fire.
 const Row kButtonsAndOven[] = {
@@ -228,7 +229,7 @@ bool Assembly::init() {
     if (!initScreen()) return false;
     background = addBackground("play_screen_Bg.png");
     background->setName("background");
-    buildSprites(kButtonsAndOven);
+    kitchen::buildInventory(*this, kButtonsAndOven);
     games_trailer_button->runAction(pulse());
     more_button->runAction(engine::sequence(engine::delay(0.7), engine::moveTo(0.3, designPoint(58, 546))));
     more_button->runAction(rock());
@@ -240,18 +241,18 @@ bool Assembly::init() {
     fire->setName("oven_fire");
     oven_fire = addChild(std::move(fire), 1010);
 
-    buildSprites(kOvenFrontAndDough);
+    kitchen::buildInventory(*this, kOvenFrontAndDough);
     buildSauceRegion();
-    buildSprites(kSauceTool);
+    kitchen::buildInventory(*this, kSauceTool);
     sauce_tool->runAction(blink());
-    buildSprites(kCheesePlates);
+    kitchen::buildInventory(*this, kCheesePlates);
     // The cheese families are built in check order.
     for (const CheeseRow& row : kCheeses) buildFamily(this->*row.pieces, row.name, row.image);
-    buildSprites(kPanel);
+    kitchen::buildInventory(*this, kPanel);
     buildThumbnails(hair_choices, "hair_choices", "Panel_Hair_0%d.png");
     buildThumbnails(mouth_choices, "mouth_choices", "Panel_Mouth_0%d.png");
     for (const VegetableRow& row : kVegetables) buildFamily(this->*row.pieces, row.name, row.image);
-    buildSprites(kGraterAndServing);
+    kitchen::buildInventory(*this, kGraterAndServing);
     cheese_shreds->runAction(engine::repeat(engine::frameAnimation({"cheesee_01.png", "cheesee_02.png"}, 0.2), 50));
     registerTouchHandlers<Assembly>();
     return true;
@@ -368,8 +369,7 @@ void Assembly::enterCheese() {
     next_button->setPosition(designPoint(701, 819));
     sauce_tool->setPosition(designPoint(kParkedItem));
     // A fresh set of plates, shown; the first set stays hidden for good.
-    buildSprites(kCheesePlates);
-    for (const Row& row : kCheesePlates) (this->*row.member)->setVisible(true);
+    for (engine::Node* plate : kitchen::buildInventory(*this, kCheesePlates)) plate->setVisible(true);
 }
 
 void Assembly::enterToppings() {
@@ -429,6 +429,8 @@ void Assembly::enterFinale() {
     serving_open = 5;
     playEffect("kids_arrive.mp3", true);
     for (Sprite* parked : {next_button, decoration_button, glass_button, napkin_button, straw_button}) {
+        // A serving move-in still running would bring it back onto the table.
+        parked->stopAllActions();
         parked->setPosition(designPoint(kParkedItem));
     }
     home_button->runAction(engine::moveTo(2.0, designPoint(701, 819)));

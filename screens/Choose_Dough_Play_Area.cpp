@@ -6,6 +6,7 @@
 
 #include "screens/Loading_Ad_Screen.h"
 #include "screens/globals.h"
+#include "screens/inventory.h"
 #include "screens/make_a_source_play_area.h"
 
 using engine::Sprite;
@@ -18,7 +19,7 @@ namespace {
 // ---- Layout ----
 
 // Everything but the background, in drawing order.
-const kitchen::SpriteRow<Dough> kDoughSprites[] = {
+const kitchen::InventoryRow<Dough> kDoughSprites[] = {
     {&Dough::back_button, "back_button", "Back_Button.png", {6700.52f, 819.49f}},
     {&Dough::next_button, "next_button", "Next_Buttton.png", {1000, 819.49f}},
     {&Dough::next_button_low, "next_button_low", "Next_Button1.png", {1000, 95.68f}},
@@ -52,7 +53,7 @@ const kitchen::SpriteRow<Dough> kDoughSprites[] = {
 };
 
 // The two roll markers are never shown: only their boxes count strokes.
-const kitchen::SpriteRow<Dough> kRollMarkers[] = {
+const kitchen::InventoryRow<Dough> kRollMarkers[] = {
     {&Dough::roll_mark_top, "roll_mark_top", "CloseNormal.png", {411.95f, 415}, 0, 1.0f, false},
     {&Dough::roll_mark_bottom, "roll_mark_bottom", "CloseNormal.png", {411.95f, 185.54f}, 0, 1.0f, false},
 };
@@ -209,12 +210,12 @@ bool Dough::init() {
     if (!initScreen()) return false;
     background = addBackground("play_screen_Bg.png");
     background->setName("background");
-    buildSprites(kDoughSprites);
+    kitchen::buildInventory(*this, kDoughSprites);
     games_trailer_button->runAction(pulse());
     more_button->runAction(engine::sequence(engine::delay(0.7), engine::moveTo(0.3, designPoint(58, 546))));
     more_button->runAction(rock());
     water_jug->runAction(blink());
-    buildSprites(kRollMarkers);
+    kitchen::buildInventory(*this, kRollMarkers);
     registerTouchHandlers<Dough>();
     return true;
 }
@@ -238,6 +239,8 @@ bool Dough::touchBegan(const engine::Touch& touch) {
     if (roll_phase == 1 && hits(rolling_pin, location)) {
         playEffect("Button_Click.mp3", true);
         roll_phase = 2;
+        // From now on the finger owns the pin, even one tapped before its slide-in ended.
+        rolling_pin->stopAllActions();
     }
     return true;
 }
@@ -256,6 +259,9 @@ void Dough::rollingSetUp() {
     dough_mix->setVisible(false);
     plate->setVisible(false);
     next_button_low->setPosition(designPoint(1000, 819));
+    // A Next tapped while still sliding in would slide back over the rolling: only its pulse goes on.
+    next_button->stopAllActions();
+    next_button->runAction(pulse());
     next_button->setPosition(designPoint(1000, 819));
     for (Sprite* shown : {powder, dough_stretch_1, rolling_pin}) shown->setVisible(true);
     rolling_pin->runAction(engine::moveTo(0.5, designPoint(421.94, 80.71)));

@@ -19,11 +19,11 @@ constexpr Color kWhite{255, 255, 255, 255};
 const Row kAdInventory[] = {
     {&Loading_Ad_Screen::background, "background", "play_screen_Bg.png", {384, 512}},
     {&Loading_Ad_Screen::trans_image, "trans_image", "trans-bg.png", {384, 512}},
-    {&Loading_Ad_Screen::loading_label, "loading_label", "Loading..", {400, 580}, 1, 1.0f, 60, kWhite},
+    {kitchen::label(&Loading_Ad_Screen::loading_label, 60, kWhite), "loading_label", "Loading..", {400, 580}, 1},
     {&Loading_Ad_Screen::bar_back, "bar_back", "progress-back1.png", {385, 445}},
     {&Loading_Ad_Screen::progress_bar, "progress_bar", "progress-top2.png", {385, 445}},
     // Its text is replaced by the first tick, which also makes it visible.
-    {&Loading_Ad_Screen::percent_label, "percent_label", "40", {400, 520}, 0, 0.0f, 30, kWhite},
+    {kitchen::label(&Loading_Ad_Screen::percent_label, 30, kWhite), "percent_label", "40", {400, 520}, 0, 0.0f},
 };
 
 // What the screen does for each caller, by the value of Which_View.

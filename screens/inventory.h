@@ -1,12 +1,15 @@
 #pragma once
 // A screen's node inventory as a table: sprites, progress bars and text labels built in row order,
-// so that equal z-orders draw in the order of the rows.
+// so that equal z-orders draw in the order of the rows, each with its first state.
 
 #include <engine/label.h>
 #include <engine/progress_bar.h>
 #include <engine/sprite.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <variant>
 
 #include "screens/kitchen_screen.h"
@@ -16,40 +19,64 @@ namespace kitchen {
 // The font every label of the game uses.
 constexpr const char* kLabelFont = "Verdana";
 
+// A label member with its look; the row's `content` is the label's text.
+template <class Screen>
+struct LabelMember {
+    engine::Label* Screen::*member;
+    float fontSize;
+    engine::Color color;
+};
+
+// The label member of a row, shown in the game's font at `fontSize` in `color`.
+template <class Screen>
+LabelMember<Screen> label(engine::Label* Screen::*member, float fontSize, engine::Color color) {
+    return {member, fontSize, color};
+}
+
 // One node of an inventory. `member` says what is built: a sprite or a progress bar over the
-// image `content`, or a label showing the text `content` (centred, aligned to the top).
+// image `content`, or a label (centred, aligned to the top) showing the text `content`.
 template <class Screen>
 struct InventoryRow {
-    std::variant<engine::Sprite * Screen::*, engine::ProgressBar * Screen::*, engine::Label * Screen::*> member;
-    const char* name;  // the node's name, the member's own
+    std::variant<engine::Sprite * Screen::*, engine::ProgressBar * Screen::*, LabelMember<Screen>> member;
+    const char* name;  // the node's name, the member's own, so dumps and tests find it
     const char* content;
     engine::Vec2 at;  // design point
     int z = 0;
     float scale = 1.0f;  // stretched scale; 0 keeps the node invisible by size
-    float fontSize = 0.0f;
-    engine::Color color{};
+    bool visible = true;
+    std::uint8_t opacity = 255;
+    engine::Vec2 anchor = {0.5f, 0.5f};
+    float rotation = 0.0f;
 };
 
-// Builds `rows` in order as children of `screen`, each stored in its member and named after it.
+// Builds `rows` in order as children of `screen`, each stored in its member and named after it;
+// returns the nodes in row order.
 template <class Screen, std::size_t N>
-void buildInventory(Screen& screen, const InventoryRow<Screen> (&rows)[N]) {
-    for (const InventoryRow<Screen>& row : rows) {
+std::array<engine::Node*, N> buildInventory(Screen& screen, const InventoryRow<Screen> (&rows)[N]) {
+    std::array<engine::Node*, N> built{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const InventoryRow<Screen>& row = rows[i];
         engine::Node* node = std::visit(
             [&](auto member) -> engine::Node* {
-                using Kept = std::remove_pointer_t<std::remove_reference_t<decltype(screen.*member)>>;
-                std::unique_ptr<Kept> made;
-                if constexpr (std::is_same_v<Kept, engine::Label>) {
-                    made = engine::Label::create(row.content, kLabelFont, row.fontSize);
-                    made->setColor(row.color);
+                if constexpr (std::is_same_v<decltype(member), LabelMember<Screen>>) {
+                    auto made = engine::Label::create(row.content, kLabelFont, member.fontSize);
+                    made->setColor(member.color);
+                    return screen.*member.member = screen.addChild(std::move(made), row.z);
                 } else {
-                    made = Kept::create(row.content);
+                    using Kept = std::remove_pointer_t<std::remove_reference_t<decltype(screen.*member)>>;
+                    return screen.*member = screen.addChild(Kept::create(row.content), row.z);
                 }
-                return screen.*member = screen.addChild(std::move(made), row.z);
             },
             row.member);
         node->setName(row.name);
         screen.placeAt(*node, row.at, row.scale);
+        node->setVisible(row.visible);
+        node->setOpacity(row.opacity);
+        node->setAnchor(row.anchor);
+        node->setRotation(row.rotation);
+        built[i] = node;
     }
+    return built;
 }
 
 }  // namespace kitchen

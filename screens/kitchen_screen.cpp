@@ -32,13 +32,6 @@ void KitchenScreen::placeAt(engine::Node& node, engine::Vec2 at, float s) const 
     stretch(node, s);
 }
 
-engine::Sprite* KitchenScreen::addSprite(const char* image, engine::Vec2 at, int z, float scale) {
-    auto sprite = engine::Sprite::create(image);
-    sprite->setPosition(designPoint(at));
-    stretch(*sprite, scale);
-    return addChild(std::move(sprite), z);
-}
-
 engine::Sprite* KitchenScreen::addBackground(const char* image, int z) {
     auto sprite = engine::Sprite::create(image);
     sprite->setPosition({window_size.width / 2.0f, window_size.height / 2.0f});

@@ -7,7 +7,6 @@
 #include <engine/scene.h>
 #include <engine/sprite.h>
 
-#include <cstddef>
 #include <memory>
 #include <new>
 
@@ -15,21 +14,6 @@ namespace kitchen {
 
 // What every More button sends to the host app.
 constexpr const char* kMoreGamesKeyword = "Chartboost_othergames";
-
-// A sprite built with a screen: member and its name, image, design point, z-order, stretched scale and first state.
-template <class Screen>
-struct SpriteRow {
-    engine::Sprite* Screen::*member;
-    const char* name;  // the member's name, so dumps and tests find the node
-    const char* image;
-    engine::Vec2 at;
-    int z = 0;
-    float scale = 1.0f;  // stretched scale; 0 makes the sprite invisible by size
-    bool visible = true;
-    std::uint8_t opacity = 255;
-    engine::Vec2 anchor = {0.5f, 0.5f};
-    float rotation = 0.0f;
-};
 
 class KitchenScreen : public engine::Layer {
 public:
@@ -55,24 +39,8 @@ protected:
     engine::Vec2 designPoint(engine::Vec2 p) const { return designPoint(p.x, p.y); }
     // Scale X = width factor * s, scale Y = height factor * s.
     void stretch(engine::Node& node, float s = 1.0f) const;
-    // A sprite at a design point, stretched by `scale`, added with `z`.
-    engine::Sprite* addSprite(const char* image, engine::Vec2 at, int z = 0, float scale = 1.0f);
     // A full-canvas background at the window centre.
     engine::Sprite* addBackground(const char* image, int z = 0);
-
-    // Builds `rows` in order, storing each sprite in its member.
-    template <class Screen, std::size_t N>
-    void buildSprites(const SpriteRow<Screen> (&rows)[N]) {
-        for (const SpriteRow<Screen>& row : rows) {
-            engine::Sprite* sprite = addSprite(row.image, row.at, row.z, row.scale);
-            sprite->setVisible(row.visible);
-            sprite->setOpacity(row.opacity);
-            sprite->setAnchor(row.anchor);
-            sprite->setRotation(row.rotation);
-            sprite->setName(row.name);
-            static_cast<Screen*>(this)->*row.member = sprite;
-        }
-    }
 
     // Pulse: scale to 0.9 x mean factor and back in 0.5 s each, forever.
     engine::ActionPtr pulse() const;

@@ -21,7 +21,7 @@ const Row kSplashInventory[] = {
     {&lodingscreen::bar_back, "bar_back", "Progress_Bar_Back.png", {-390, 463}},
     {&lodingscreen::progress_bar, "progress_bar", "Progress_Bar_UP.png", {-390, 463}},
     {&lodingscreen::more_button, "more_button", "loding_More.png", {900, 130}},
-    {&lodingscreen::percent_label, "percent_label", "0", {500, 410}, 0, 0.0f, 30, kBlack},
+    {kitchen::label(&lodingscreen::percent_label, 30, kBlack), "percent_label", "0", {500, 410}, 0, 0.0f},
     {&lodingscreen::play_button, "play_button", "loding_Play.png", {384, -200}},
     {&lodingscreen::girl, "girl", "loding_Girl_Open_Eye.png", {-180, 300}},
 };

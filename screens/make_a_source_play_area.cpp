@@ -8,6 +8,7 @@
 #include "screens/Choose_Dough_Play_Area.h"
 #include "screens/Loading_Ad_Screen.h"
 #include "screens/globals.h"
+#include "screens/inventory.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -20,7 +21,7 @@ namespace {
 // ---- Layout ----
 
 // Rows built before the More and games-trailer buttons start moving.
-const kitchen::SpriteRow<Sauce> kButtons[] = {
+const kitchen::InventoryRow<Sauce> kButtons[] = {
     {&Sauce::back_button, "back_button", "Back_Button.png", {-200, 819.49f}},
     {&Sauce::next_button, "next_button", "Next_Buttton.png", {1000, 819.49f}},
     {&Sauce::next_button_low, "next_button_low", "Next_Button1.png", {1000, 95.68f}},
@@ -29,7 +30,7 @@ const kitchen::SpriteRow<Sauce> kButtons[] = {
 };
 
 // The bowl and the tomato, before the numbered families.
-const kitchen::SpriteRow<Sauce> kBowl[] = {
+const kitchen::InventoryRow<Sauce> kBowl[] = {
     {&Sauce::bowl, "bowl", "Bowl.png", {186.32f, 214.49f}},
     {&Sauce::tomato_powder, "tomato_powder", "Tomato_Powder.png", {186.32f, 214.49f}, 0, 1.0f, true, 0},
 };
@@ -40,13 +41,13 @@ const Vec2 kSaucePoints[] = {
     {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}};
 
 // What the oil and salt add waits at scale 0 until it grows.
-const kitchen::SpriteRow<Sauce> kBowlContents[] = {
+const kitchen::InventoryRow<Sauce> kBowlContents[] = {
     {&Sauce::oil_pool, "oil_pool", "Olive_Oil_set_image.png", {186, 274}, 0, 0.0f},
     {&Sauce::salt_heap, "salt_heap", "Salt.png", {182, 255}, 0, 0.0f},
 };
 
 // The spoon, the six other tools and the drops, after the sauce images.
-const kitchen::SpriteRow<Sauce> kTools[] = {
+const kitchen::InventoryRow<Sauce> kTools[] = {
     {&Sauce::spoon, "spoon", "Spoon.png", {50, 378}, 0, 1.0f, true, 255, {0.3f, 0.9f}, -70.0f},
     {&Sauce::tomato_plate, "tomato_plate", "Tomato_Plate.png", {454, 333}},
     {&Sauce::garlic, "garlic", "Garlic.png", {680, 353}},
@@ -195,17 +196,17 @@ bool Sauce::init() {
     if (!initScreen()) return false;
     background = addBackground("play_screen_Bg.png");
     background->setName("background");
-    buildSprites(kButtons);
+    kitchen::buildInventory(*this, kButtons);
     games_trailer_button->runAction(pulse());
     more_button->runAction(engine::sequence(engine::delay(0.7), engine::moveTo(0.3, designPoint(58, 546))));
     more_button->runAction(rock());
-    buildSprites(kBowl);
+    kitchen::buildInventory(*this, kBowl);
     buildFamily(garlic_powder, "garlic_powder", "Garlic_Powder_0%d.png", kGarlicPoints, 1.0f, 0, true);
     buildFamily(pepper_powder, "pepper_powder", "Pepper_0%d.png", kPepperPoints, 1.0f, 0, true);
     buildFamily(parmesan_flakes, "parmesan_flakes", "Parmesan_0%d.png", kPepperPoints, 0.0f, 255, true);
-    buildSprites(kBowlContents);
+    kitchen::buildInventory(*this, kBowlContents);
     buildFamily(sauce, "sauce", "Sauce_0%d.png", kSaucePoints, 1.0f, 255, false);
-    buildSprites(kTools);
+    kitchen::buildInventory(*this, kTools);
     tomato_plate->runAction(blink());
     registerTouchHandlers<Sauce>();
     return true;

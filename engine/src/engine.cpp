@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "loaded_fonts.h"
+
 namespace engine {
 
 namespace {
@@ -32,6 +34,7 @@ Engine::~Engine() {
         graveyard_.clear();
     }
     application_.reset();
+    forgetLoadedFonts();
     if (currentEngine == this) currentEngine = nullptr;
 }
 

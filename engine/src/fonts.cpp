@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "loaded_fonts.h"
+
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
@@ -149,9 +151,14 @@ bool checkIndexMap(const std::vector<std::uint8_t>& b, std::int64_t at, std::str
     return true;
 }
 
-// Parsed fonts by file; a font is read and checked once per run.
+// Parsed fonts by file; a font is read and checked once per engine.
+std::map<std::string, std::unique_ptr<LoadedFont>>& loadedFonts() {
+    static std::map<std::string, std::unique_ptr<LoadedFont>> fonts;
+    return fonts;
+}
+
 const LoadedFont* loadFont(const std::string& file, std::string& error) {
-    static std::map<std::string, std::unique_ptr<LoadedFont>> cache;
+    std::map<std::string, std::unique_ptr<LoadedFont>>& cache = loadedFonts();
     const auto found = cache.find(file);
     if (found != cache.end()) return found->second.get();
     Engine* engine = Engine::current();
@@ -221,6 +228,10 @@ bool measureText(const std::string& fontFile, float size, const std::string& tex
     }
     out = {std::ceil(std::max(widest, line)), lineHeight * static_cast<float>(lines)};
     return true;
+}
+
+void forgetLoadedFonts() {
+    loadedFonts().clear();
 }
 
 }  // namespace engine

@@ -41,8 +41,8 @@ void Label::measure() {
         setContentSize(measured);
         return;
     }
-    // A broken font is reported once, when the label is made; later texts stay at zero size.
-    if (textVersion_ == 0) Engine::get().log().error("cannot load font \"" + file + "\": " + reason);
+    // A broken font is reported once per game, however many labels use it; their texts stay at zero size.
+    Engine::get().log().errorOnce(file, "cannot load font \"" + file + "\": " + reason);
     fontFile_.clear();
     setContentSize({});
 }

@@ -32,4 +32,8 @@ void Log::error(const std::string& sentence) {
     services_.error(sentence);
 }
 
+void Log::errorOnce(const std::string& file, const std::string& sentence) {
+    if (reported_.insert(file).second) services_.error(sentence);
+}
+
 }  // namespace engine

@@ -159,10 +159,10 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::create(const std::string& plis
         if (!emitter->config_.textureFileName.empty()) {
             emitter->texture_ = engine.textures().get(emitter->config_.textureFileName);
         } else {
-            engine.log().error("particle file \"" + plistFile + "\" names no textureFileName");
+            engine.log().errorOnce(plistFile, "particle file \"" + plistFile + "\" names no textureFileName");
         }
     } else {
-        engine.log().error("cannot load particles \"" + plistFile + "\": " + reason);
+        engine.log().errorOnce(plistFile, "cannot load particles \"" + plistFile + "\": " + reason);
         emitter->config_ = ParticleConfig{};
     }
     emitter->particles_.reserve(static_cast<std::size_t>(emitter->config_.maxParticles));

@@ -67,16 +67,15 @@ void HeadlessHost::launch() {
     if (scenes.view()) scenes.view()->setFrameSize(kCanvas);
     app->launchFinished();
     if (scenes.view()) scenes.view()->setFrameSize(kCanvas);
-    if (engine::Scene* scene = scenes.runningScene()) record("scene", screenName(*scene));
+    noteRunningScene();
 }
 
 void HeadlessHost::advanceFrames(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames; ++i) {
         // A stopped frame loop advances no game time, so the trace clock stays too.
         if (!engine_->scenes().frameLoopRunning()) return;
-        if (engine_->frame(1.0 / kFramesPerSecond)) {
-            if (engine::Scene* scene = engine_->scenes().runningScene()) record("scene", screenName(*scene));
-        }
+        engine_->frame(1.0 / kFramesPerSecond);
+        noteRunningScene();
     }
 }
 
@@ -153,7 +152,21 @@ std::vector<std::string> HeadlessHost::traceTexts(const std::string& kind) const
     return texts;
 }
 
+void HeadlessHost::noteRunningScene() {
+    const engine::Scene* scene = engine_->scenes().runningScene();
+    if (scene == tracedScene_) return;
+    tracedScene_ = scene;
+    if (scene) append("scene", screenName(*scene));
+}
+
 void HeadlessHost::record(const std::string& kind, const std::string& text) {
+    // A scene that started running since the last line (the first one starts inside launch
+    // finished, before the music) comes first.
+    noteRunningScene();
+    append(kind, text);
+}
+
+void HeadlessHost::append(const std::string& kind, const std::string& text) {
     trace_.push_back({now(), kind, text});
     if (echo_) {
         char time[32];
@@ -174,9 +187,12 @@ bool HeadlessHost::read(const std::string& name, std::vector<std::uint8_t>& byte
         error = "no such file in \"" + assetsDir_ + "\"";
         return false;
     }
+    // One read of the whole file: byte by byte, loading the pictures took most of a replay's time.
     std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (ec || !in) {
         error = "read failed";
         return false;
     }
@@ -187,9 +203,12 @@ void HeadlessHost::checkSound(const std::string& file, const char* what) {
     if (std::find(soundsChecked_.begin(), soundsChecked_.end(), file) != soundsChecked_.end()) return;
     soundsChecked_.push_back(file);
     std::error_code ec;
-    if (!badAssetName(file).empty() ||
-        !std::filesystem::is_regular_file(std::filesystem::path(assetsDir_) / file, ec)) {
+    const std::filesystem::path path = std::filesystem::path(assetsDir_) / file;
+    if (!badAssetName(file).empty() || !std::filesystem::is_regular_file(path, ec)) {
         record("error", std::string("cannot play ") + what + " \"" + file + "\": no such file");
+    } else if (std::filesystem::file_size(path, ec) == 0) {
+        // The desktop mixer refuses an empty file too; the replay says so in the same place.
+        record("error", std::string("cannot play ") + what + " \"" + file + "\": empty file");
     }
 }
 

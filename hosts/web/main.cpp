@@ -11,12 +11,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/start_hook.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/gl_renderer.h"
 #include "hosts/web/web_host.h"
+#include "screens/Add_Sauce_4_play_area.h"
+#include "screens/Choose_Dough_Play_Area.h"
+#include "screens/Loading_Ad_Screen.h"
+#include "screens/Main_Screen.h"
+#include "screens/lodingscreen.h"
+#include "screens/make_a_source_play_area.h"
 
 namespace {
 
@@ -26,6 +33,20 @@ constexpr const char* kCanvasSelector = "#canvas";
 constexpr double kLongestFrame = 0.25;
 // Animation frames come a little early or late; this much slack keeps a 60 Hz display at 60 fps.
 constexpr double kFrameSlack = 0.9;
+
+// Screens a test can open directly, by class name, to measure one without playing up to it.
+struct ScreenEntry {
+    const char* name;
+    std::unique_ptr<engine::Scene> (*createScene)();
+};
+constexpr ScreenEntry kScreens[] = {
+    {"lodingscreen", lodingscreen::createScene},
+    {"Main_Screen", Main_Screen::createScene},
+    {"Loading_Ad_Screen", Loading_Ad_Screen::createScene},
+    {"Choose_Dough_Play_Area", Choose_Dough_Play_Area::createScene},
+    {"make_a_source_play_area", make_a_source_play_area::createScene},
+    {"Add_Sauce_4_play_area", Add_Sauce_4_play_area::createScene},
+};
 
 struct Game {
     web::WebHost host{"/assets"};
@@ -154,6 +175,29 @@ EMSCRIPTEN_KEEPALIVE void pk_test_advance(int frames) {
 // Test hook: the class name of the running screen ("lodingscreen", "Main_Screen", ...).
 EMSCRIPTEN_KEEPALIVE const char* pk_test_screen_name() {
     return runningScreenName();
+}
+
+// Test hook: mask texels sent to the GPU so far (they should grow with new dots' area only).
+EMSCRIPTEN_KEEPALIVE double pk_test_mask_texels_uploaded() {
+    return game && game->renderer ? static_cast<double>(game->renderer->textures().maskTexelsUploaded()) : 0.0;
+}
+
+// Test hook: times label text was drawn by the browser rather than taken from the cache.
+EMSCRIPTEN_KEEPALIVE int pk_test_text_renders() {
+    return game && game->renderer ? static_cast<int>(game->renderer->textures().textRenders()) : 0;
+}
+
+// Test hook: replaces the running scene by a new one of the named screen at the next frame.
+EMSCRIPTEN_KEEPALIVE int pk_test_open_screen(const char* name) {
+    if (!game || !name) return 0;
+    for (const ScreenEntry& screen : kScreens) {
+        if (std::strcmp(screen.name, name) == 0) {
+            game->engine.scenes().replaceScene(screen.createScene());
+            return 1;
+        }
+    }
+    game->host.error(std::string("no screen is called \"") + name + "\"");
+    return 0;
 }
 
 }  // extern "C"

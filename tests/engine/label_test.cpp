@@ -84,6 +84,23 @@ TEST(Fonts, BrokenFontsFailWithAReason) {
     }
 }
 
+TEST(Fonts, ANewEngineReadsTheFontFromItsOwnAssets) {
+    std::vector<std::uint8_t> dejavu;
+    {
+        resource_test::World first;
+        engine::Size size{};
+        std::string error;
+        ASSERT_TRUE(engine::measureText("DejaVuSans.ttf", 20.0f, "Play", size, error)) << error;
+        first.host.read("DejaVuSans.ttf", dejavu, error);
+    }
+    resource_test::World second;
+    second.host.files["DejaVuSans.ttf"].assign(dejavu.begin(), dejavu.begin() + 4000);
+    engine::Size size{};
+    std::string error;
+    EXPECT_FALSE(engine::measureText("DejaVuSans.ttf", 20.0f, "Play", size, error))
+        << "a font parsed for an earlier engine hid the broken one";
+}
+
 TEST(Label, IsMeasuredFromTheFontAndRemeasuredWhenTheTextChanges) {
     resource_test::World world;
     auto label = Label::create("Go", "Verdana", 30.0f);
@@ -112,6 +129,13 @@ TEST(Label, MissingFontLogsOneErrorAndLeavesAZeroSizeLabel) {
     EXPECT_FLOAT_EQ(label->contentSize().height, 0.0f);
     ASSERT_EQ(world.host.errors().size(), 1u);
     EXPECT_NE(world.host.errors()[0].find("Missing.ttf"), std::string::npos);
+}
+
+TEST(Label, AMissingFontIsReportedOnceHoweverManyLabelsUseIt) {
+    resource_test::World world;
+    auto first = Label::create("Play", "Missing.ttf", 30.0f);
+    auto second = Label::create("More", "Missing.ttf", 20.0f);
+    EXPECT_EQ(world.host.errors().size(), 1u);
 }
 
 TEST(Label, EachLabelHasItsOwnId) {

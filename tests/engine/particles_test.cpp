@@ -109,6 +109,16 @@ TEST(ParticleEmitter, BadFileLogsOneErrorAndEmitsNothing) {
     }
 }
 
+TEST(ParticleEmitter, AFileThatFailsIsReportedOnceHoweverManyEmittersLoadIt) {
+    resource_test::World world;
+    auto first = ParticleEmitter::create("missing.plist");
+    auto second = ParticleEmitter::create("missing.plist");
+    auto other = ParticleEmitter::create("garbage.plist");
+    ASSERT_EQ(world.host.errors().size(), 2u);
+    EXPECT_NE(world.host.errors()[0].find("missing.plist"), std::string::npos);
+    EXPECT_NE(world.host.errors()[1].find("garbage.plist"), std::string::npos);
+}
+
 TEST(ParticleEmitter, StopsBeingSimulatedWhenDestroyed) {
     resource_test::World world;
     auto emitter = ParticleEmitter::create("spiral.plist");

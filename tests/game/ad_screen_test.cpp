@@ -105,7 +105,10 @@ TEST_F(AdLoadingScreen, OverlayLetsTheStationBeneathAnswerEveryTouch) {
 
     host.wait(10.5);  // the overlay has moved off the canvas; its listener stays
     expectAt(overlay->background, 4000, 650);
-    EXPECT_NE(host.screen<Choose_Dough_Play_Area>(), nullptr);
+    Choose_Dough_Play_Area* station = host.screen<Choose_Dough_Play_Area>();
+    ASSERT_NE(station, nullptr);
+    // The station went on animating underneath: its More button slid in while covered.
+    expectAt(station->more_button, 58, 546);
     host.tap(100, 100);
     EXPECT_EQ(count("log", "x= 100.000000  y = 100.000000"), 2u);
 }

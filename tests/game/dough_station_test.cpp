@@ -69,6 +69,47 @@ TEST_F(DoughStation, PromptTapsMixTheDoughIn34AndAHalfSeconds) {
     EXPECT_GT(d->next_button->runningActionCount(), 0u) << "Next pulses";
 }
 
+TEST_F(DoughStation, EachToolPoursTiltedOverThePlateAndLeavesUprightPastTheLeftEdge) {
+    Dough* d = screen();
+    struct Pour {
+        engine::Sprite* tool;
+        engine::Vec2 pourAt;
+        float tilt;
+        engine::Sprite* drop;  // null: the flour box animates itself
+        engine::Sprite* content;
+        engine::Vec2 restsAt;  // the pour point, 800 to the left and up by the tool's rise
+        float leavesTilted;
+        const char* leavesAs;
+    };
+    const Pour pours[] = {
+        {d->water_jug, {387, 252}, -35, d->water_drop, d->water_pool, {-413, 552}, 0, "Water_Jug.png"},
+        {d->flour_box, {230, 328}, 0, nullptr, d->flour_heap, {-570, 678}, 35, "Flour_ani_01.png"},
+        {d->salt_box, {269, 360}, -65, d->salt_drop, d->salt_heap, {-531, 660}, 0, "Salt_Box.png"},
+        {d->sugar_box, {280, 303}, -30, d->sugar_drop, d->sugar_heap, {-520, 653}, 0, "Sugar_Box.png"},
+        {d->oil_bottle, {265, 342}, -45, d->oil_drop, d->oil_pool, {-535, 652}, 0, "Olive_Oil.png"},
+    };
+    for (const Pour& pour : pours) {
+        const int stage = d->stage;
+        tapOn(pour.tool);
+        host.wait(0.75);
+        EXPECT_EQ(pour.tool->position(), pour.pourAt) << pour.tool->name();
+        EXPECT_FLOAT_EQ(pour.tool->rotation(), pour.tilt) << pour.tool->name();
+        if (pour.drop) {
+            EXPECT_TRUE(pour.drop->visible()) << pour.drop->name();
+        }
+        EXPECT_GT(pour.content->scaleX(), 0.0f) << pour.content->name() << " grows from the start of the pour";
+        waitUntil([&] { return d->stage == stage + 2; });
+        EXPECT_EQ(pour.tool->position(), pour.restsAt) << pour.tool->name();
+        EXPECT_FLOAT_EQ(pour.tool->rotation(), pour.leavesTilted) << pour.tool->name();
+        EXPECT_EQ(pour.tool->imageName(), pour.leavesAs);
+        EXPECT_FALSE(onCanvas(pour.tool)) << pour.tool->name();
+        if (pour.drop) {
+            EXPECT_FALSE(pour.drop->visible()) << pour.drop->name();
+        }
+        EXPECT_FLOAT_EQ(pour.content->scaleX(), 1.0f) << pour.content->name();
+    }
+}
+
 TEST_F(DoughStation, OutOfTurnAndRepeatedTapsDoNothing) {
     Dough* d = screen();
     tapOn(d->flour_box);
@@ -118,6 +159,35 @@ TEST_F(DoughStation, NextLaysTheAdOverlayAndBringsTheRollingPin) {
     tapOn(d->rolling_pin);
     EXPECT_EQ(d->roll_phase, 2);
     EXPECT_EQ(count("sound", "Button_Click.mp3"), 7);
+}
+
+TEST_F(DoughStation, NextTappedWhileSlidingInStaysParkedDuringTheRolling) {
+    Dough* d = screen();
+    for (engine::Sprite* tool : {d->water_jug, d->flour_box, d->salt_box, d->sugar_box, d->oil_bottle, d->spoon}) {
+        promptStep(tool);
+    }
+    const engine::Vec2 edge = {760, 819};
+    ASSERT_GE(waitUntil([&] { return d->next_button->boundingBox().contains(edge); }), 0.0);
+    ASSERT_NE(d->next_button->position().x, 701.0f) << "still sliding in";
+    host.tap(edge.x, edge.y);
+    ASSERT_EQ(d->roll_phase, 1);
+    host.wait(1.0);
+    EXPECT_FALSE(onCanvas(d->next_button));
+    EXPECT_GT(d->next_button->runningActionCount(), 0u) << "its pulse goes on";
+}
+
+TEST_F(DoughStation, APinTappedWhileItSlidesInFollowsTheFingerAtOnce) {
+    finishMixing();
+    Dough* d = screen();
+    tapOn(d->next_button);
+    host.wait(0.3);
+    ASSERT_NE(d->rolling_pin->position().x, 421.94f) << "still sliding in";
+    tapOn(d->rolling_pin);
+    ASSERT_EQ(d->roll_phase, 2);
+    host.down(500, 100);
+    host.move(500, 300);
+    host.advanceFrames(1);
+    EXPECT_EQ(d->rolling_pin->position(), (engine::Vec2{384, 300})) << "the slide-in no longer pulls the pin away";
 }
 
 TEST_F(DoughStation, StrokesCountUpFirstThenAlternate) {

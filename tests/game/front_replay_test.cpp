@@ -20,6 +20,9 @@ TEST_F(FrontReplay, WalksFromTheSplashIntoTheDoughStation) {
     EXPECT_EQ(host.traceTexts("scene"),
               (std::vector<std::string>{"lodingscreen", "Main_Screen", "Choose_Dough_Play_Area"}));
     EXPECT_TRUE(host.traceTexts("error").empty()) << out.str();
+    // Started once at launch; no hand-over restarts or changes it.
+    EXPECT_EQ(host.traceTexts("music"), std::vector<std::string>{"fairies_background_music_2.mp3 loop"});
+    EXPECT_EQ(host.traceTexts("music-volume").size(), 1u);
 }
 
 }  // namespace

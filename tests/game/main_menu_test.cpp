@@ -86,6 +86,34 @@ TEST_F(MainMenu, PlayOpensTheDoughStationHalfASecondLaterAndASecondTapDoesNotDel
     }
 }
 
+TEST_F(MainMenu, OneTapWherePlayAndTheCharacterOverlapFiresBothPlayFirst) {
+    menu->character->stopAllActions();
+    menu->character->setPosition(menu->play_button->position());
+    host.tap(255, 360);
+
+    EXPECT_EQ(bursts().size(), 2u);
+    ASSERT_NE(menu->menu_particle, nullptr);
+    EXPECT_EQ(menu->menu_particle->fileName(), "tool_particle_111.plist");  // the character's came second
+    EXPECT_EQ(host.traceTexts("sounds-stopped").size(), 2u);
+    EXPECT_EQ(count("sound", "save_sfx.mp3"), 2u);
+    host.wait(0.6);
+    EXPECT_NE(host.screen<Choose_Dough_Play_Area>(), nullptr);
+}
+
+using MenuSlidingIn = LaunchedGame;
+
+TEST_F(MenuSlidingIn, PlayCountsWhileStillSlidingIn) {
+    Main_Screen* menu = open<Main_Screen>();
+    ASSERT_NE(menu, nullptr);
+    host.wait(1.8);  // Play left its parking point at 1.5 s and is not in place before 2.5 s
+    const engine::Vec2 play = menu->play_button->position();
+    ASSERT_LT(play.x, 255 - 1);
+    host.tap(play.x, play.y);
+    EXPECT_EQ(count("sound", "save_sfx.mp3"), 1u);
+    host.wait(0.6);
+    EXPECT_NE(host.screen<Choose_Dough_Play_Area>(), nullptr);
+}
+
 TEST_F(MainMenu, MoreAsksForTheMoreGamesPage) {
     const engine::Vec2 more = nearLowerLeft(menu->more_button);
     host.tap(more.x, more.y);

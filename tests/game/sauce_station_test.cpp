@@ -57,6 +57,75 @@ TEST_F(SauceStation, PromptTapsFinishTheSauceIn28Seconds) {
     EXPECT_EQ(effects, 7);
 }
 
+TEST_F(SauceStation, TheFirstThreeToolsEmptyWhereTheyStandAndTheTiltedThreePour) {
+    Sauce* s = screen();
+    struct Step {
+        engine::Sprite* tool;
+        double settled;  // seconds after the tap when the tool stands at its pour point
+        engine::Vec2 pourAt;
+        float tilt;
+        std::vector<engine::Sprite*> adds;  // what shows in the bowl by the end of the step
+        engine::Vec2 restsAt;               // 800 to the left of the pour point, up by the tool's rise
+    };
+    const Step steps[] = {
+        {s->tomato_plate, 0.45, {454, 333}, 0, {s->tomato_powder}, {-346, 633}},
+        {s->garlic, 0.75, {680, 353}, 0, {s->garlic_powder[0], s->garlic_powder[1], s->garlic_powder[2]}, {-120, 853}},
+        {s->pepper_box,
+         0.75,
+         {457, 132},
+         0,
+         {s->pepper_powder[0], s->pepper_powder[1], s->pepper_powder[2]},
+         {-343, 682}},
+        {s->salt_box, 0.75, {269, 360}, -65, {s->salt_heap}, {-531, 760}},
+        {s->oregano_box,
+         0.75,
+         {274.18f, 324.31f},
+         -40,
+         {s->parmesan_flakes[0], s->parmesan_flakes[1], s->parmesan_flakes[2]},
+         {-525.82f, 674.31f}},
+        {s->oil_bottle, 0.75, {265, 342}, -45, {s->oil_pool}, {-535, 742}},
+    };
+    for (const Step& step : steps) {
+        const int stage = s->stage;
+        tapOn(step.tool);
+        host.wait(step.settled);
+        EXPECT_EQ(step.tool->position(), step.pourAt) << step.tool->name();
+        EXPECT_FLOAT_EQ(step.tool->rotation(), step.tilt) << step.tool->name();
+        waitUntil([&] { return s->stage == stage + 2; });
+        EXPECT_EQ(step.tool->position(), step.restsAt) << step.tool->name();
+        EXPECT_FLOAT_EQ(step.tool->rotation(), 0.0f) << step.tool->name();
+        for (engine::Sprite* added : step.adds) {
+            EXPECT_EQ(added->opacity(), 255) << added->name();
+            EXPECT_FLOAT_EQ(added->scaleX(), 1.0f) << added->name();
+        }
+    }
+    for (engine::Sprite* drop : {s->salt_drop, s->oregano_drop, s->oil_drop}) EXPECT_FALSE(drop->visible());
+}
+
+TEST_F(SauceStation, GarlicPowdersAndOreganoFlakesArriveOneAfterAnother) {
+    Sauce* s = screen();
+    promptStep(s->tomato_plate);
+    tapOn(s->garlic);
+    EXPECT_EQ(s->garlic_powder[0]->opacity(), 255);
+    host.wait(0.5);
+    EXPECT_EQ(s->garlic_powder[1]->opacity(), 255);
+    EXPECT_LT(s->garlic_powder[2]->opacity(), 255);
+    host.wait(0.3);
+    EXPECT_EQ(s->garlic_powder[2]->opacity(), 255);
+    waitUntil([&] { return s->stage == 4; });
+    promptStep(s->pepper_box);
+    promptStep(s->salt_box);
+
+    // The flakes grow for 1 s each, from 0.7 s, 1.7 s and 2.7 s after the tap.
+    tapOn(s->oregano_box);
+    const float full[][3] = {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}};
+    host.wait(0.7);
+    for (const auto& row : full) {
+        host.wait(1.0);
+        for (int n = 0; n < 3; ++n) EXPECT_NEAR(s->parmesan_flakes[n]->scaleX(), row[n], 0.02) << "flake " << n + 1;
+    }
+}
+
 TEST_F(SauceStation, OutOfTurnAndRepeatedTapsDoNothing) {
     Sauce* s = screen();
     tapOn(s->garlic);

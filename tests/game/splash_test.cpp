@@ -27,6 +27,24 @@ TEST_F(SplashScreen, PlayAndMoreArriveAbout8Point3SecondsAfterStart) {
     EXPECT_EQ(splash()->bar_back->scaleX(), 0);
 }
 
+TEST_F(SplashScreen, GirlBlinksEverySecondFromOneSecondOnForAsLongAsTheScreenLives) {
+    struct Moment {
+        double at;
+        const char* image;
+    };
+    const Moment moments[] = {
+        {0.5, "loding_Girl_Open_Eye.png"},   // still sliding in, eyes open
+        {1.5, "loding_Girl_Close_Eye.png"},  // the first blink
+        {2.5, "loding_Girl_Open_Eye.png"},  {3.5, "loding_Girl_Close_Eye.png"},
+        {9.5, "loding_Girl_Close_Eye.png"},  // the ready state: nothing else moves, she still blinks
+        {10.5, "loding_Girl_Open_Eye.png"},
+    };
+    for (const Moment& m : moments) {
+        host.wait(m.at - host.now());
+        EXPECT_EQ(splash()->girl->imageName(), m.image) << "at " << m.at << " s";
+    }
+}
+
 TEST_F(SplashScreen, CountIsHiddenUntilTheFirstTickThenFollowsTheBarTo100) {
     lodingscreen* s = splash();
     while (s->progress_bar->percentage() == 0 && host.now() < 5) {

@@ -79,6 +79,7 @@ TEST_F(HostTest, TraceLinesCarryTimeKindAndText) {
     eng.services().openURL("Chartboost_othergames");
     eng.audio().playBackgroundMusic("click.mp3", false);
     EXPECT_EQ(out.str(),
+              "0.000 scene TouchRecorder\n"
               "0.000 music click.mp3 loop\n"
               "0.000 music-volume 0.4\n"
               "1.500 effects-volume 1\n"
@@ -98,6 +99,12 @@ TEST_F(HostTest, MissingSoundIsReportedOnceAndStillTraced) {
     EXPECT_THAT(host.traceTexts("error"), ElementsAre("cannot play sound \"Missing Click.mp3\": no such file",
                                                       "cannot play music \"gone.mp3\": no such file"));
     EXPECT_EQ(host.traceTexts("sound").size(), 3u);
+}
+
+TEST_F(HostTest, AnEmptySoundFileIsReportedLikeAMissingOne) {
+    host.engine().audio().playEffect("empty.mp3");
+    host.engine().audio().playEffect("empty.mp3");
+    EXPECT_THAT(host.traceTexts("error"), ElementsAre("cannot play sound \"empty.mp3\": empty file"));
 }
 
 TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
@@ -153,9 +160,9 @@ TEST_F(HostTest, SceneAskedForByATouchShowsOneFrameLater) {
     host.wait(1);
     recorder->replaceOnTouch = true;
     host.tap(5, 5);
-    EXPECT_TRUE(host.traceTexts("scene").empty());
+    EXPECT_THAT(host.traceTexts("scene"), ElementsAre("TouchRecorder"));
     host.advanceFrames(1);
-    EXPECT_THAT(host.traceTexts("scene"), ElementsAre("Next_Screen"));
+    EXPECT_THAT(host.traceTexts("scene"), ElementsAre("TouchRecorder", "Next_Screen"));
     EXPECT_EQ(host.trace().back().time, 61.0 / 60.0);
 }
 

@@ -86,14 +86,25 @@ def shreds_svg(seed):
     return k.svg_doc(SHREDS_W, SHREDS_H, body)
 
 
+# Where the pizza face's eyes and mouth lie in the heap picture (the heap sits 6 px right of and
+# 3 px above the pizza's centre): the cheese falls around them, so the face still smiles through.
+FACE_CLEAR = ((-52, -27, 34, 34), (52, -27, 34, 34), (-6, 71, 66, 40))
+
+
+def on_face(x, y):
+    return any(((x - fx) / rx) ** 2 + ((y - fy) / ry) ** 2 < 1 for fx, fy, rx, ry in FACE_CLEAR)
+
+
 def heap_svg():
     """Grated cheese sprinkled over the whole pizza; it lies above the face and the toppings,
-    so it is sparse enough to let them show through."""
+    so it is sparse enough to let them show through and keeps off the eyes and the mouth."""
     c = HEAP / 2
     rng = random.Random(5)
     body = ""
     for x, y in pb.scatter(17, 90, 124, 21):
-        body += shred(c + x, c + y, rng.uniform(0, 180), rng.uniform(12, 18))
+        angle, length = rng.uniform(0, 180), rng.uniform(12, 18)
+        if not on_face(x, y):
+            body += shred(c + x, c + y, angle, length)
     return k.svg_doc(HEAP, HEAP, body)
 
 

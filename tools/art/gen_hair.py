@@ -100,7 +100,8 @@ def wavy(colour, ow):
     locks = ""
     for side in (-1, 1):
         x = C[0] + side * (R + 6)
-        d = (f"M{x:.1f},{C[1] - 40:.1f} q{side * 34},40 0,80 q{-side * 34},40 0,80 q{side * 30},34 {side * 4},70")
+        # the locks end level with the pizza's bottom edge, clear of the panel below it
+        d = (f"M{x:.1f},{C[1] - 40:.1f} q{side * 30},30 0,60 q{-side * 30},30 0,60 q{side * 26},26 {side * 4},52")
         locks += (f'<path d="{d}" fill="none" stroke="{k.OUTLINE}" stroke-width="{44 + 2 * ow}" '
                   f'stroke-linecap="round" stroke-linejoin="round"/>'
                   f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="44" stroke-linecap="round" '

@@ -10,14 +10,17 @@ import svgkit as k  # noqa: E402
 
 # The mouth sprite sits at (371.02, 354), the pizza's centre at (373.02, 266.40): in this picture
 # the pizza is centred 2 px right of and 87.6 px below the picture's centre; the mouth sits
-# in the pizza's lower half.
+# in the pizza's lower half and the eyes just above its centre, below any fringe of hair.
 W, H = 240, 420
 C = (W / 2 + 2.0, H / 2 + 87.6)
 MOUTH = (C[0], C[1] + 68)
+EYES_Y = C[1] - 30
+EYES_DX = 46
 THUMB = 104
-THUMB_SCALE = 0.55
+THUMB_SCALE = 0.5
 
 INSIDE = "#7b1f1f"
+PUPIL = "#3e2723"
 TONGUE = "#f06292"
 LIPS = "#ec407a"
 
@@ -100,33 +103,71 @@ def happy_open(ow):
             + filled(d, "none", ow))
 
 
-# numbered 1 to 10 in this order
-MOUTHS = [smile, grin, tongue_out, surprised, laughing, moustache, teeth, kiss, lopsided, happy_open]
+# Eyes, each drawn around (0, 0): the white with its pupil looking a little down, or a closed happy arc.
+def open_eye(ow, size=1.0):
+    rx, ry, pupil = 19 * size, 23 * size, 11 if size <= 1 else 8
+    return (f'<ellipse cx="0" cy="0" rx="{rx}" ry="{ry}" fill="{k.WHITE}" {k.stroke(ow)}/>'
+            f'<circle cx="2" cy="5" r="{pupil}" fill="{PUPIL}"/>'
+            f'<circle cx="-2" cy="0" r="{pupil * 0.38:.1f}" fill="{k.WHITE}"/>')
 
 
-def face(mouth, ow):
+def closed_eye(ow):
+    return line("M-18,6 Q0,-16 18,6", ow, ow * 1.6)
+
+
+def wide_eye(ow):
+    return open_eye(ow, 1.2)
+
+
+# mouth, left eye, right eye (numbered 1 to 10 in this order)
+MOUTHS = [
+    (smile, open_eye, open_eye),
+    (grin, open_eye, open_eye),
+    (tongue_out, closed_eye, open_eye),
+    (surprised, wide_eye, wide_eye),
+    (laughing, closed_eye, closed_eye),
+    (moustache, open_eye, open_eye),
+    (teeth, open_eye, open_eye),
+    (kiss, open_eye, closed_eye),
+    (lopsided, open_eye, open_eye),
+    (happy_open, open_eye, open_eye),
+]
+
+# A cream rim around the eyes and mouth keeps them readable over a pizza full of toppings.
+HALO = ('<filter id="halo" x="-30%" y="-30%" width="160%" height="160%">'
+        '<feMorphology in="SourceAlpha" operator="dilate" radius="5" result="grown"/>'
+        f'<feFlood flood-color="{k.CREAM}"/><feComposite in2="grown" operator="in"/>'
+        '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+
+
+def face(expression, ow):
+    mouth, left_eye, right_eye = expression
     cheeks = "".join(f'<circle cx="{C[0] + dx}" cy="{C[1] + 40}" r="15" fill="{k.PINK}" fill-opacity="0.75"/>'
                      for dx in (-76, 76))
-    return cheeks + f'<g transform="translate({MOUTH[0]} {MOUTH[1]}) scale(1.15)">{mouth(ow)}</g>'
+    eyes = "".join(f'<g transform="translate({C[0] + dx} {EYES_Y})">{eye(ow)}</g>'
+                   for dx, eye in ((-EYES_DX, left_eye), (EYES_DX, right_eye)))
+    return (cheeks + '<g filter="url(#halo)">' + eyes
+            + f'<g transform="translate({MOUTH[0]} {MOUTH[1]}) scale(1.15)">{mouth(ow)}</g></g>')
 
 
-def piece_svg(mouth):
-    return k.svg_doc(W, H, face(mouth, k.OUTLINE_WIDTH))
+def piece_svg(expression):
+    return k.svg_doc(W, H, face(expression, k.OUTLINE_WIDTH), (HALO,))
 
 
-def thumb_svg(mouth):
+def thumb_svg(expression):
     s = THUMB_SCALE
+    middle = (EYES_Y - 28 + MOUTH[1] + 46) / 2  # from the eyes' tops to the lowest mouth
     view = (f'<g clip-path="url(#card)"><g transform="translate({THUMB / 2 - MOUTH[0] * s:.2f} '
-            f'{THUMB / 2 + 8 - MOUTH[1] * s:.2f}) scale({s})">'
-            + pb.dough(C[0], C[1], 140, outline=9) + pb.sauce(C[0], C[1], 140) + face(mouth, 7) + "</g></g>")
-    return k.svg_doc(THUMB, THUMB, pb.card(THUMB) + view, (pb.card_clip(THUMB),))
+            f'{THUMB / 2 - middle * s:.2f}) scale({s})">'
+            + pb.dough(C[0], C[1], 140, outline=9) + pb.sauce(C[0], C[1], 140) + face(expression, 7) + "</g></g>")
+    return k.svg_doc(THUMB, THUMB, pb.card(THUMB) + view, (pb.card_clip(THUMB), HALO))
 
 
 def main():
     out = k.out_dir()
-    for number, mouth in enumerate(MOUTHS, start=1):
-        k.render(piece_svg(mouth), os.path.join(out, "Mouth_Use_0%d.png" % number), W, H)
-        k.render(thumb_svg(mouth), os.path.join(out, "Panel_Mouth_0%d.png" % number), THUMB, THUMB)
+    for number, expression in enumerate(MOUTHS, start=1):
+        k.render(piece_svg(expression), os.path.join(out, "Mouth_Use_0%d.png" % number), W, H)
+        k.render(thumb_svg(expression), os.path.join(out, "Panel_Mouth_0%d.png" % number), THUMB, THUMB)
 
 
 if __name__ == "__main__":

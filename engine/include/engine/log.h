@@ -1,6 +1,7 @@
 #pragma once
 // The debug log, the platform log and error reports, all forwarded to the host.
 
+#include <set>
 #include <string>
 
 namespace engine {
@@ -16,9 +17,12 @@ public:
     void platform(const std::string& priority, const std::string& tag, const std::string& text);
     // One sentence naming the file or line that failed.
     void error(const std::string& sentence);
+    // Like error, but only the first time for `file`: an asset that keeps failing is reported once.
+    void errorOnce(const std::string& file, const std::string& sentence);
 
 private:
     HostServices& services_;
+    std::set<std::string> reported_;
 };
 
 }  // namespace engine

@@ -1,0 +1,87 @@
+// The page around the game: the show-all fit and sharpness on a phone, fractional touch points and
+// several fingers, page visibility, and a failed download with its retry.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert/strict');
+const {siteDir, serve, launchBrowser, newGamePage} = require('./harness');
+
+let server;
+let browser;
+let origin;
+
+before(async () => {
+    server = await serve(siteDir);
+    origin = `http://127.0.0.1:${server.address().port}`;
+    browser = await launchBrowser();
+});
+
+after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+});
+
+// The touch-location lines the game logs for every finger that lifts, as canvas points.
+function liftedAt(game) {
+    return game.lines.filter((line) => line.startsWith('x= ')).map((line) => line.match(/-?[\d.]+/g).map(Number));
+}
+
+test('on a phone the canvas is fitted show-all, sharp, and touches land on fractional canvas points', async () => {
+    const game = await newGamePage(browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
+    await game.open(origin);
+    const box = await game.page.locator('#canvas').boundingBox();
+    const scale = 390 / 768;
+    assert.ok(Math.abs(box.width - 390) < 0.01 && Math.abs(box.height - 1024 * scale) < 0.01);
+    assert.ok(Math.abs(box.y - (844 - 1024 * scale) / 2) < 0.01, 'bands above and below are equal');
+    assert.deepEqual(await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [1170, 1560]);
+    await game.advance(8.5);
+    await game.tap(412.3, 490.6);
+    await game.advance(0.1);
+    const [[x, y]] = liftedAt(game);
+    assert.ok(Math.abs(x - 412.3) < 0.05 && Math.abs(y - 490.6) < 0.05, `lifted at ${x},${y}`);
+    assert.equal(await game.screenName(), 'Main_Screen');
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+});
+
+test('two fingers reach the game one by one, each with its own end', async () => {
+    const game = await newGamePage(browser);
+    await game.open(origin);
+    await game.touches([[[100, 100], [120, 110]], [[600, 900], [580, 880]]]);
+    await game.advance(0);
+    assert.deepEqual(liftedAt(game).sort((a, b) => a[0] - b[0]), [[120, 110], [580, 880]]);
+    await game.page.close();
+});
+
+test('a hidden page freezes the game and its sound until it is shown again', async () => {
+    const game = await newGamePage(browser);
+    await game.open(origin);
+    const setHidden = (hidden) => game.page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await game.page.waitForFunction(() => Module.pkPage.fontsReady());
+    await game.advance(4);
+    await setHidden(true);
+    const frozen = await game.page.locator('#canvas').screenshot();
+    await game.advance(2);
+    assert.ok(frozen.equals(await game.page.locator('#canvas').screenshot()), 'the bar did not move while hidden');
+    assert.equal(await game.page.evaluate(() => Module.pkPage.audio.context.state), 'suspended');
+    await setHidden(false);
+    await game.advance(2);
+    assert.ok(!frozen.equals(await game.page.locator('#canvas').screenshot()), 'the bar fills again once shown');
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+});
+
+test('a failed download shows a message with a retry, and the retry loads the game', async () => {
+    const game = await newGamePage(browser);
+    await game.page.route('**/pizza-kitchen.data', (route) => route.abort());
+    await game.page.goto(`${origin}/index.html?paused`);
+    await game.page.locator('#failure').waitFor({state: 'visible'});
+    assert.match(await game.page.locator('#failure').innerText(), /could not be loaded/);
+    await game.page.unroute('**/pizza-kitchen.data');
+    await game.page.locator('#retry').click();
+    await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
+    assert.equal(await game.screenName(), 'lodingscreen');
+    await game.page.close();
+});
