@@ -239,6 +239,8 @@ bool Dough::touchBegan(const engine::Touch& touch) {
     if (roll_phase == 1 && hits(rolling_pin, location)) {
         playEffect("Button_Click.mp3", true);
         roll_phase = 2;
+        // From now on the finger owns the pin, even one tapped before its slide-in ended.
+        rolling_pin->stopAllActions();
     }
     return true;
 }

@@ -67,16 +67,15 @@ void HeadlessHost::launch() {
     if (scenes.view()) scenes.view()->setFrameSize(kCanvas);
     app->launchFinished();
     if (scenes.view()) scenes.view()->setFrameSize(kCanvas);
-    if (engine::Scene* scene = scenes.runningScene()) record("scene", screenName(*scene));
+    noteRunningScene();
 }
 
 void HeadlessHost::advanceFrames(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames; ++i) {
         // A stopped frame loop advances no game time, so the trace clock stays too.
         if (!engine_->scenes().frameLoopRunning()) return;
-        if (engine_->frame(1.0 / kFramesPerSecond)) {
-            if (engine::Scene* scene = engine_->scenes().runningScene()) record("scene", screenName(*scene));
-        }
+        engine_->frame(1.0 / kFramesPerSecond);
+        noteRunningScene();
     }
 }
 
@@ -153,7 +152,21 @@ std::vector<std::string> HeadlessHost::traceTexts(const std::string& kind) const
     return texts;
 }
 
+void HeadlessHost::noteRunningScene() {
+    const engine::Scene* scene = engine_->scenes().runningScene();
+    if (scene == tracedScene_) return;
+    tracedScene_ = scene;
+    if (scene) append("scene", screenName(*scene));
+}
+
 void HeadlessHost::record(const std::string& kind, const std::string& text) {
+    // A scene that started running since the last line (the first one starts inside launch
+    // finished, before the music) comes first.
+    noteRunningScene();
+    append(kind, text);
+}
+
+void HeadlessHost::append(const std::string& kind, const std::string& text) {
     trace_.push_back({now(), kind, text});
     if (echo_) {
         char time[32];

@@ -87,6 +87,10 @@ private:
     void deliver(engine::TouchPhase phase, float x, float y, int finger);
     // One error line the first time a sound or music file (`what`) is missing from the assets.
     void checkSound(const std::string& file, const char* what);
+    // Adds a "scene" line when the running scene is not the one last traced.
+    void noteRunningScene();
+    void append(const std::string& kind, const std::string& text);
+    const engine::Scene* tracedScene_ = nullptr;
     std::string assetsDir_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<TraceLine> trace_;

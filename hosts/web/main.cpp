@@ -177,6 +177,16 @@ EMSCRIPTEN_KEEPALIVE const char* pk_test_screen_name() {
     return runningScreenName();
 }
 
+// Test hook: mask texels sent to the GPU so far (they should grow with new dots' area only).
+EMSCRIPTEN_KEEPALIVE double pk_test_mask_texels_uploaded() {
+    return game && game->renderer ? static_cast<double>(game->renderer->textures().maskTexelsUploaded()) : 0.0;
+}
+
+// Test hook: times label text was drawn by the browser rather than taken from the cache.
+EMSCRIPTEN_KEEPALIVE int pk_test_text_renders() {
+    return game && game->renderer ? static_cast<int>(game->renderer->textures().textRenders()) : 0;
+}
+
 // Test hook: replaces the running scene by a new one of the named screen at the next frame.
 EMSCRIPTEN_KEEPALIVE int pk_test_open_screen(const char* name) {
     if (!game || !name) return 0;

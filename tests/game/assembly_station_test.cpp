@@ -366,4 +366,42 @@ TEST_F(AssemblyStation, ADoubleTapIntoTheFinaleKeepsNextAndTheServingButtonsPark
     }
 }
 
+// Twice as wide as the design: width factor 2, height factor 1, mean factor 1.5.
+class WideAssembly : public AssemblyStation {
+protected:
+    void configure() override { host.engine().scenes().view()->setDesignResolution({1536, 1024}); }
+    static void expectScale(const engine::Node* node, float x, float y) {
+        EXPECT_FLOAT_EQ(node->scaleX(), x) << node->name();
+        EXPECT_FLOAT_EQ(node->scaleY(), y) << node->name();
+    }
+};
+
+TEST_F(WideAssembly, SpritesStretchByEachFactorScaleToActionsUseTheMeanAndPixelOffsetsStayPlain) {
+    Assembly* a = screen();
+    EXPECT_EQ(a->next_button->position(), (engine::Vec2{1402, 819.49f}));
+    expectScale(a->next_button, 2, 1);
+    expectScale(a->more_button, 1.8f, 0.9f);
+    expectScale(a->cheddar_pieces[1], 2, 1);
+    EXPECT_EQ(a->sauce_layer->position(), (engine::Vec2{742, 265}));
+    expectScale(a->sauce_layer, 1, 1);
+
+    reachStage(3);
+    EXPECT_EQ(a->next_button->position(), (engine::Vec2{2000, 2000})) << "parked in pixels";
+    host.wait(2.1);
+    tapOn(a->oven_button);
+    EXPECT_EQ(a->next_button->position(), (engine::Vec2{1402, 819}));
+
+    next();
+    tapOn(a->grater_button);
+    host.wait(11.5);
+    expectScale(a->grated_cheese, 1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(a->grater->position().x, 2 * 468.86f - 1200) << "the grater leaves by 1200 pixels";
+
+    next();
+    host.wait(1.0);
+    tapOn(a->glass_button);
+    host.wait(0.5);
+    expectScale(a->glass_button, 1.05f, 1.05f);
+}
+
 }  // namespace

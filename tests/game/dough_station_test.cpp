@@ -176,6 +176,20 @@ TEST_F(DoughStation, NextTappedWhileSlidingInStaysParkedDuringTheRolling) {
     EXPECT_GT(d->next_button->runningActionCount(), 0u) << "its pulse goes on";
 }
 
+TEST_F(DoughStation, APinTappedWhileItSlidesInFollowsTheFingerAtOnce) {
+    finishMixing();
+    Dough* d = screen();
+    tapOn(d->next_button);
+    host.wait(0.3);
+    ASSERT_NE(d->rolling_pin->position().x, 421.94f) << "still sliding in";
+    tapOn(d->rolling_pin);
+    ASSERT_EQ(d->roll_phase, 2);
+    host.down(500, 100);
+    host.move(500, 300);
+    host.advanceFrames(1);
+    EXPECT_EQ(d->rolling_pin->position(), (engine::Vec2{384, 300})) << "the slide-in no longer pulls the pin away";
+}
+
 TEST_F(DoughStation, StrokesCountUpFirstThenAlternate) {
     startRolling();
     Dough* d = screen();

@@ -14,12 +14,15 @@ class StationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host.launch();
+        configure();
         host.engine().scenes().replaceScene(Screen::createScene());
         host.advanceFrames(1);
         ASSERT_NE(screen(), nullptr);
         host.clearTrace();
     }
 
+    // Runs after launch, before the station's scene is made.
+    virtual void configure() {}
     Screen* screen() { return host.screen<Screen>(); }
 
     static engine::Vec2 centreOf(const engine::Node* node) {

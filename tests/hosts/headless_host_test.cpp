@@ -79,6 +79,7 @@ TEST_F(HostTest, TraceLinesCarryTimeKindAndText) {
     eng.services().openURL("Chartboost_othergames");
     eng.audio().playBackgroundMusic("click.mp3", false);
     EXPECT_EQ(out.str(),
+              "0.000 scene TouchRecorder\n"
               "0.000 music click.mp3 loop\n"
               "0.000 music-volume 0.4\n"
               "1.500 effects-volume 1\n"
@@ -159,9 +160,9 @@ TEST_F(HostTest, SceneAskedForByATouchShowsOneFrameLater) {
     host.wait(1);
     recorder->replaceOnTouch = true;
     host.tap(5, 5);
-    EXPECT_TRUE(host.traceTexts("scene").empty());
+    EXPECT_THAT(host.traceTexts("scene"), ElementsAre("TouchRecorder"));
     host.advanceFrames(1);
-    EXPECT_THAT(host.traceTexts("scene"), ElementsAre("Next_Screen"));
+    EXPECT_THAT(host.traceTexts("scene"), ElementsAre("TouchRecorder", "Next_Screen"));
     EXPECT_EQ(host.trace().back().time, 61.0 / 60.0);
 }
 

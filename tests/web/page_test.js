@@ -85,3 +85,29 @@ test('a failed download shows a message with a retry, and the retry loads the ga
     assert.equal(await game.screenName(), 'lodingscreen');
     await game.page.close();
 });
+
+test('sound starts with the first touch: the music loops and the menu\'s Play plays its effect', async () => {
+    const game = await newGamePage(browser);
+    await game.open(origin);
+    const audio = () => game.page.evaluate(() => {
+        const a = Module.pkPage.audio;
+        return {
+            unlocked: a.unlocked,
+            state: a.context.state,
+            musicLoops: a.music ? a.music.loop : null,
+            effects: a.effectsStarted,
+        };
+    });
+    assert.equal((await audio()).unlocked, false, 'the browser decides on sound before a touch, not the game');
+    await game.advance(8.5);
+    await game.page.waitForFunction(() => Module.pkPage.audio.music !== null);
+    await game.tap(412, 490);
+    await game.page.waitForFunction(() => Module.pkPage.audio.context.state === 'running');
+    assert.equal((await audio()).effects, 0, 'the splash\'s Play is silent');
+    await game.advance(2.6);
+    await game.tap(255, 360);
+    await game.page.waitForFunction(() => Module.pkPage.audio.effectsStarted > 0);
+    assert.deepEqual(await audio(), {unlocked: true, state: 'running', musicLoops: true, effects: 1});
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+});

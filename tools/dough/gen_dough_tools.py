@@ -69,16 +69,17 @@ def flour_bag(x=0, y=0, angle=0):
 
 
 def flour_pour(frame):
-    """The sack tipped over the plate with flour falling from its mouth; three puffs in turn."""
+    """The sack tipped over the plate with flour falling from its mouth; three puffs in turn. The
+    sack is drawn as large as the picture allows, so it still looks like the sack that stood there."""
     puffs = [[(24, 150, 12), (14, 172, 10), (36, 166, 8)],
              [(18, 160, 11), (32, 176, 10), (12, 138, 8)],
              [(30, 140, 9), (16, 168, 12), (40, 178, 8)]][frame]
-    stream = (f'<path d="M38,78 Q20,110 22,176" fill="none" stroke="{k.OUTLINE}" stroke-width="24" stroke-linecap="round"/>'
-              f'<path d="M38,78 Q20,110 22,176" fill="none" stroke="{k.WHITE}" stroke-width="16" stroke-linecap="round"/>')
+    stream = (f'<path d="M24,84 Q14,120 22,176" fill="none" stroke="{k.OUTLINE}" stroke-width="24" stroke-linecap="round"/>'
+              f'<path d="M24,84 Q14,120 22,176" fill="none" stroke="{k.WHITE}" stroke-width="16" stroke-linecap="round"/>')
     clouds = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{k.WHITE}" stroke="{k.OUTLINE}" stroke-width="3"/>'
                      for x, y, r in puffs)
     return k.svg_doc(130, 190, stream + clouds
-                     + f'<g transform="translate(80 62) scale(0.56) rotate(-115) translate(-65 -112)">{flour_bag()}</g>')
+                     + f'<g transform="translate(70 60) scale(0.64) rotate(-115) translate(-65 -112)">{flour_bag()}</g>')
 
 
 def label_box(w, h, colour, picture):

@@ -33,6 +33,7 @@ const audio = {
     musicRequest: 0,
     effects: new Set(),
     effectsGeneration: 0,
+    effectsStarted: 0,
     unlocked: false,
     suspended: false,
     prefetched: false,
@@ -95,13 +96,15 @@ const audio = {
         if (!this.ensureContext()) return;
         const generation = this.effectsGeneration;
         this.buffer(file).then((decoded) => {
-            // Effects asked for before the first touch, or stopped meanwhile, are dropped, not queued.
-            if (!decoded || generation !== this.effectsGeneration || this.context.state !== 'running') return;
+            // Effects asked for before the first touch or while hidden, or stopped meanwhile, are dropped
+            // rather than saved up; the touch that unlocks the sound plays its own effect.
+            if (!decoded || generation !== this.effectsGeneration || !this.unlocked || this.suspended) return;
             const source = this.context.createBufferSource();
             source.buffer = decoded;
             source.connect(this.effectsGain);
             source.onended = () => this.effects.delete(source);
             this.effects.add(source);
+            ++this.effectsStarted;
             source.start();
         });
     },
