@@ -36,7 +36,9 @@ function serve(dir) {
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-async function launchBrowser() { return chromium.launch({executablePath: '/usr/bin/chromium'}); }
+async function launchBrowser() {
+    return chromium.launch({executablePath: process.env.PK_CHROMIUM || '/usr/bin/chromium'});
+}
 
 // A page that records console errors and lines; call open() to load the game on a paused clock.
 async function newGamePage(browser, options = {}) {
