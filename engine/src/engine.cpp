@@ -64,11 +64,15 @@ bool Engine::frame(double dt) {
     const bool changed = scenes_.applyPendingScene();
     scheduler_.tick(now_);
     actions_.tick(dt);
-    // A copy, since an emitter may unregister itself (or another) while simulating.
-    const std::vector<FrameSimulated*> simulated = simulated_;
-    for (FrameSimulated* s : simulated) {
-        if (std::find(simulated_.begin(), simulated_.end(), s) != simulated_.end()) s->simulate(dt);
+    // An emitter may unregister itself (or another) while simulating: its slot is cleared and the
+    // list closes up afterwards. Those registered meanwhile start next frame.
+    simulating_ = true;
+    const std::size_t count = simulated_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (FrameSimulated* s = simulated_[i]) s->simulate(dt);
     }
+    simulating_ = false;
+    simulated_.erase(std::remove(simulated_.begin(), simulated_.end(), nullptr), simulated_.end());
     // Destroying the dead may bury more of them.
     while (!graveyard_.empty()) {
         std::vector<std::unique_ptr<Node>> dead = std::move(graveyard_);
@@ -106,8 +110,17 @@ void Engine::registerSimulated(FrameSimulated* s) {
     }
 }
 
+std::size_t Engine::simulatedCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(simulated_.begin(), simulated_.end(), [](FrameSimulated* s) { return s != nullptr; }));
+}
+
 void Engine::unregisterSimulated(FrameSimulated* s) {
-    simulated_.erase(std::remove(simulated_.begin(), simulated_.end(), s), simulated_.end());
+    if (simulating_) {
+        std::replace(simulated_.begin(), simulated_.end(), s, static_cast<FrameSimulated*>(nullptr));
+    } else {
+        simulated_.erase(std::remove(simulated_.begin(), simulated_.end(), s), simulated_.end());
+    }
 }
 
 }  // namespace engine

@@ -257,6 +257,9 @@ void ParticleEmitter::simulate(double dt) {
         p.rotation += p.deltaRotation * step;
         ++i;
     }
+    // A finished effect never starts again: it leaves the frame loop, so a screen that keeps
+    // hundreds of spent sparkles pays nothing for them.
+    if (finished()) Engine::get().unregisterSimulated(this);
 }
 
 }  // namespace engine

@@ -62,6 +62,19 @@ TEST(ParticleEmitter, FiniteEffectEmitsAtItsRateThenFinishes) {
     EXPECT_TRUE(emitter->finished());
 }
 
+TEST(ParticleEmitter, SpentEffectsLeaveTheFrameLoopSoAScreenFullOfThemStaysCheap) {
+    resource_test::World world;
+    std::vector<std::unique_ptr<ParticleEmitter>> spent;
+    for (int i = 0; i < 200; ++i) spent.push_back(ParticleEmitter::create("burst.plist"));
+    auto endless = ParticleEmitter::create("spiral.plist");
+    EXPECT_EQ(world.engine.simulatedCount(), 201u);
+    runFrames(world.engine, 60);
+    EXPECT_EQ(world.engine.simulatedCount(), 1u) << "only the endless effect is still simulated";
+    spent.clear();
+    runFrames(world.engine, 1);
+    EXPECT_EQ(world.engine.simulatedCount(), 1u);
+}
+
 TEST(ParticleEmitter, GravityPullsParticlesAndColoursFadeTowardTheFinish) {
     resource_test::World world;
     auto emitter = ParticleEmitter::create("burst.plist");

@@ -72,6 +72,8 @@ public:
     void bury(std::unique_ptr<Node> node);
     void registerSimulated(FrameSimulated* s);
     void unregisterSimulated(FrameSimulated* s);
+    // How many things the frame loop simulates (live particle effects).
+    std::size_t simulatedCount() const;
     std::size_t liveNodeCount() const { return liveNodes_; }
     void nodeCreated() { ++liveNodes_; }
     void nodeDestroyed() { --liveNodes_; }
@@ -86,6 +88,7 @@ private:
     Log log_;
     Random random_;
     std::vector<FrameSimulated*> simulated_;
+    bool simulating_ = false;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::unique_ptr<Application> application_;
     SceneController scenes_;
