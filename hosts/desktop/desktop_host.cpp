@@ -178,6 +178,10 @@ void DesktopGame::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     enterForeground();
                     break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // Touches that follow a resize must already use the new placement of the canvas.
+                    updateSurface();
+                    break;
                 default:
                     break;
             }

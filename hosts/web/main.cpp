@@ -157,6 +157,19 @@ EMSCRIPTEN_KEEPALIVE void pk_page_visible(int visible) {
     web::setAudioSuspended(!visible);
 }
 
+// The browser dropped the WebGL context (0: every GPU object is gone) or gave it back (1): the
+// renderer is made again and uploads what the next frames need.
+EMSCRIPTEN_KEEPALIVE void pk_drawing_context(int available) {
+    if (!game) return;
+    game->renderer.reset();
+    if (!available) {
+        web::consoleLog("the browser took the drawing surface away; drawing resumes when it comes back");
+        return;
+    }
+    game->renderer = std::make_unique<web::GlRenderer>(kCanvas);
+    drawFrame();
+}
+
 // Test hook: stops (1) or restarts (0) the real clock; frames then come only from pk_test_advance.
 EMSCRIPTEN_KEEPALIVE void pk_test_pause(int paused) {
     if (!game) return;

@@ -4,6 +4,7 @@
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
+const assert = require('node:assert/strict');
 const {chromium} = require('playwright-core');
 
 const siteDir = process.env.PK_SITE_DIR;
@@ -81,6 +82,25 @@ async function newGamePage(browser, options = {}) {
     return game;
 }
 
+// Mean channel difference, and the share of pixels where some channel differs by more than 64.
+function difference(a, b) {
+    assert.equal(a.width, b.width);
+    assert.equal(a.height, b.height);
+    let total = 0;
+    let far = 0;
+    for (let i = 0; i < a.data.length; i += 4) {
+        let worst = 0;
+        for (let c = 0; c < 3; ++c) {
+            const d = Math.abs(a.data[i + c] - b.data[i + c]);
+            total += d;
+            worst = Math.max(worst, d);
+        }
+        if (worst > 64) ++far;
+    }
+    const pixels = a.width * a.height;
+    return {mean: total / (pixels * 3), farShare: far / pixels};
+}
+
 // Adds figures measured in this run to the figures folder, one JSON file per suite.
 function saveFigures(suite, figures) {
     console.log('figures', suite, JSON.stringify(figures));
@@ -94,5 +114,6 @@ module.exports = {
     serve,
     launchBrowser,
     newGamePage,
-    saveFigures
+    saveFigures,
+    difference,
 };

@@ -11,7 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const {PNG} = require('pngjs');
-const {siteDir, replayBin, serve, launchBrowser, newGamePage, saveFigures} = require('./harness');
+const {siteDir, replayBin, serve, launchBrowser, newGamePage, saveFigures, difference} = require('./harness');
 
 // The journey, in order: the same steps become a replay script and taps on the page.
 const kJourney = [
@@ -35,25 +35,6 @@ function replayShots(dir) {
         ([kind, ...args]) =>
             kind === 'shot' ? `screenshot ${path.join(dir, args[0] + '.png')}` : `${kind} ${args.join(' ')}`);
     childProcess.execFileSync(replayBin, ['-'], {input: lines.join('\n') + '\n', stdio: ['pipe', 'ignore', 'inherit']});
-}
-
-// Mean channel difference, and the share of pixels where some channel differs by more than 64.
-function difference(a, b) {
-    assert.equal(a.width, b.width);
-    assert.equal(a.height, b.height);
-    let total = 0;
-    let far = 0;
-    for (let i = 0; i < a.data.length; i += 4) {
-        let worst = 0;
-        for (let c = 0; c < 3; ++c) {
-            const d = Math.abs(a.data[i + c] - b.data[i + c]);
-            total += d;
-            worst = Math.max(worst, d);
-        }
-        if (worst > 64) ++far;
-    }
-    const pixels = a.width * a.height;
-    return {mean: total / (pixels * 3), farShare: far / pixels};
 }
 
 let server;

@@ -3,7 +3,8 @@
 'use strict';
 const {test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
-const {siteDir, serve, launchBrowser, newGamePage} = require('./harness');
+const {PNG} = require('pngjs');
+const {siteDir, serve, launchBrowser, newGamePage, difference} = require('./harness');
 
 let server;
 let browser;
@@ -108,6 +109,31 @@ test('sound starts with the first touch: the music loops and the menu\'s Play pl
     await game.tap(255, 360);
     await game.page.waitForFunction(() => Module.pkPage.audio.effectsStarted > 0);
     assert.deepEqual(await audio(), {unlocked: true, state: 'running', musicLoops: true, effects: 1});
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+});
+
+test('a lost drawing context comes back with the same picture', async () => {
+    const game = await newGamePage(browser);
+    await game.open(origin);
+    await game.page.waitForFunction(() => Module.pkPage.fontsReady());
+    await game.advance(5);
+    const shot = async () => PNG.sync.read(await game.page.locator('#canvas').screenshot());
+    const before = await shot();
+    await game.page.evaluate(() => {
+        window.restored = false;
+        Module.canvas.addEventListener('webglcontextrestored', () => {
+            window.restored = true;
+        });
+        window.loseContext = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+        window.loseContext.loseContext();
+    });
+    await game.page.waitForFunction(() => Module.canvas.getContext('webgl2').isContextLost());
+    await game.advance(0.5);
+    await game.page.evaluate(() => window.loseContext.restoreContext());
+    await game.page.waitForFunction(() => window.restored);
+    await game.advance(0);
+    assert.ok(difference(before, await shot()).mean < 0.5);
     assert.deepEqual(game.errors, []);
     await game.page.close();
 });

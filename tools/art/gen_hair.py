@@ -101,7 +101,7 @@ def wavy(colour, ow):
     for side in (-1, 1):
         x = C[0] + side * (R + 6)
         # the locks end level with the pizza's bottom edge, clear of the panel below it
-        d = (f"M{x:.1f},{C[1] - 40:.1f} q{side * 30},30 0,60 q{-side * 30},30 0,60 q{side * 26},26 {side * 4},52")
+        d = (f"M{x:.1f},{C[1] - 40:.1f} q{side * 30},30 0,60 q{-side * 30},30 0,60 q{side * 24},22 {side * 4},40")
         locks += (f'<path d="{d}" fill="none" stroke="{k.OUTLINE}" stroke-width="{44 + 2 * ow}" '
                   f'stroke-linecap="round" stroke-linejoin="round"/>'
                   f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="44" stroke-linecap="round" '

@@ -237,6 +237,15 @@ for (const kind of ['touchstart', 'touchmove', 'gesturestart', 'contextmenu', 'd
     canvas.addEventListener(kind, (event) => event.preventDefault(), {passive: false});
 }
 
+// Phones take WebGL contexts back under memory pressure; asking to keep it lets the browser restore it.
+canvas.addEventListener('webglcontextlost', (event) => {
+    event.preventDefault();
+    if (Module.calledRun) Module._pk_drawing_context(0);
+});
+canvas.addEventListener('webglcontextrestored', () => {
+    if (Module.calledRun) Module._pk_drawing_context(1);
+});
+
 document.addEventListener('visibilitychange', () => {
     if (Module.calledRun) Module._pk_page_visible(document.hidden ? 0 : 1);
 });
