@@ -8,6 +8,8 @@
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
+// The canvas is 768 x 1024: a bigger picture is a broken file that would ask for gigabytes.
+#define STBI_MAX_DIMENSIONS 4096
 #include <stb_image.h>
 
 namespace engine {
@@ -35,6 +37,27 @@ void fillPlaceholder(Texture& t) {
 
 }  // namespace
 
+// What the decoder would mishandle before it reads a pixel (each found by the fuzzer): a chunk that
+// claims more bytes than the file has makes it allocate that much, and an empty first image data
+// chunk makes it copy into a buffer it has not made. Null when the chunks are sound.
+const char* chunkProblem(const std::vector<std::uint8_t>& bytes) {
+    static const std::uint8_t kIdat[4] = {'I', 'D', 'A', 'T'}, kIend[4] = {'I', 'E', 'N', 'D'};
+    bool seenImageData = false;
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                                     (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        const auto type = bytes.begin() + static_cast<std::ptrdiff_t>(at + 4);
+        if (std::equal(kIend, kIend + 4, type)) return nullptr;
+        if (length > bytes.size() - at - 8) return "a chunk runs past the end of the file";
+        if (std::equal(kIdat, kIdat + 4, type)) {
+            if (length == 0 && !seenImageData) return "empty image data chunk";
+            seenImageData = true;
+        }
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return nullptr;
+}
+
 bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string& error) {
     static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) {
@@ -43,6 +66,10 @@ bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string
     }
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         error = "file too large";
+        return false;
+    }
+    if (const char* problem = chunkProblem(bytes)) {
+        error = problem;
         return false;
     }
     int w = 0, h = 0, channels = 0;

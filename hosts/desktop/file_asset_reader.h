@@ -12,7 +12,6 @@ public:
     explicit FileAssetReader(std::string folder) : folder_(std::move(folder)) {}
     // Names are plain file names inside the folder: "..", absolute paths and NUL bytes are refused.
     bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override;
-    const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;

@@ -21,7 +21,6 @@ public:
 
     // Opens the sound device; on failure warns once and stays silent. Returns whether sound plays.
     bool open();
-    bool isOpen() const { return open_; }
 
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override;

@@ -18,7 +18,6 @@ public:
 
     // Starts writing to `path`; false with a reason when the file cannot be made.
     bool open(const std::string& path, std::string& error);
-    bool recording() const { return file_ != nullptr; }
 
     // One fixed frame of game time went by.
     void frameAdvanced() { ++pendingFrames_; }

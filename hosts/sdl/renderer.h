@@ -30,7 +30,6 @@ public:
     std::size_t maskTexelsUpdated() const { return masks_.texelsUpdated(); }
     // Times a label's text was rendered rather than taken from the cache.
     std::size_t textRenders() const { return text_.renders(); }
-    std::size_t uploadedTextures() const { return uploads_.count(); }
 
 private:
     void drawImage(const engine::DrawCommand& command, const CanvasMapping& mapping);

@@ -18,7 +18,6 @@ public:
 
     // The SDL texture of `texture`, uploaded on first use; null for an empty image.
     SDL_Texture* get(const engine::Texture& texture);
-    std::size_t count() const { return uploaded_.size(); }
 
 private:
     SDL_Renderer* target_;

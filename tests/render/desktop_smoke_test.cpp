@@ -75,6 +75,25 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
 #endif
 }
 
+// Without a sound card the game still runs, after one warning.
+TEST(DesktopSmoke, NoSoundDeviceMeansOneWarningAndSilence) {
+#ifndef PK_DESKTOP_BIN
+    GTEST_SKIP() << "pizza-kitchen is not part of this build";
+#else
+    const std::string log = tempPath("desktop_silent.log"), shot = tempPath("desktop_silent.png");
+    const std::string command = std::string("env ") + kChildEnvironment +
+                                " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-driver '" PK_DESKTOP_BIN
+                                "' --screenshot-after 0.2 '" +
+                                shot + "' >'" + log + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << fileText(log);
+    const std::string text = fileText(log);
+    const std::size_t warning = text.find("no sound device");
+    ASSERT_NE(warning, std::string::npos) << text;
+    EXPECT_EQ(text.find("no sound device", warning + 1), std::string::npos) << "only once: " << text;
+    EXPECT_EQ(text.find("cannot play"), std::string::npos) << "no error per sound: " << text;
+#endif
+}
+
 // A host that cannot start says why in one line and fails, instead of crashing.
 TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
 #ifndef PK_DESKTOP_BIN

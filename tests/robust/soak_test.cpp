@@ -11,6 +11,12 @@
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // What the running game holds.
 struct Holdings {
     std::size_t nodes = 0, actions = 0, timers = 0, textures = 0, listeners = 0;
@@ -54,8 +60,11 @@ TEST(Soak, EveryReturnToTheMenuHoldsWhatTheFirstDid) {
         EXPECT_EQ(now.listeners, first.listeners) << "game " << game;
         highestKb = std::max(highestKb, now.residentKb);
     }
-    // The allocator may keep a little; a leak of even one screen a game would pass this quickly.
-    EXPECT_LT(highestKb - first.residentKb, 2048) << "resident memory after game 1: " << first.residentKb << " kB";
+    // The allocator may keep a little; a leak of even one screen a game would pass this quickly. Under
+    // AddressSanitizer freed memory waits in quarantine, and its leak check at exit does this job.
+    if (!kAddressSanitizer) {
+        EXPECT_LT(highestKb - first.residentKb, 2048) << "resident memory after game 1: " << first.residentKb << " kB";
+    }
     std::printf("soak: %d games, %zu nodes, resident %ld kB after game 1, at most %ld kB after\n", games, first.nodes,
                 first.residentKb, highestKb);
 }

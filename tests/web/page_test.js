@@ -137,3 +137,23 @@ test('a lost drawing context comes back with the same picture', async () => {
     assert.deepEqual(game.errors, []);
     await game.page.close();
 });
+
+test('a slow download shows a growing progress bar until the first frame', async () => {
+    const game = await newGamePage(browser);
+    const cdp = await game.page.context().newCDPSession(game.page);
+    await cdp.send('Network.enable');
+    // About two seconds for the whole game.
+    await cdp.send(
+        'Network.emulateNetworkConditions',
+        {offline: false, latency: 0, downloadThroughput: 1.5e6, uploadThroughput: -1});
+    await game.page.goto(`${origin}/index.html?paused`, {waitUntil: 'commit'});
+    const fill = () => game.page.evaluate(() => parseFloat(document.getElementById('bar-fill').style.width) || 0);
+    await game.page.waitForFunction(() => parseFloat(document.getElementById('bar-fill').style.width) > 10);
+    const part = await fill();
+    assert.ok(part < 100, `${part}% while downloading`);
+    assert.equal(await game.page.locator('#bar').isVisible(), true);
+    await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
+    assert.equal(await game.page.locator('#loading').isHidden(), true);
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+});

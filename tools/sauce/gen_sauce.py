@@ -23,15 +23,28 @@ SAUCE_DEEP = "#c62828"
 SAUCE_W, SAUCE_H = 250, 200
 
 
+def ellipse_path(cx, cy, rx, ry):
+    return f"M{cx - rx},{cy} a{rx},{ry} 0 1 0 {2 * rx},0 a{rx},{ry} 0 1 0 {-2 * rx},0 Z"
+
+
 def bowl():
-    """A round bowl seen from above, a rim band and a sliver of its outside for depth."""
+    """A round bowl seen from above: its blue outside below the rim, a white rim band and a hollow
+    inside, whose wall under the rim at the top left lies in shadow, so it reads deeper than a plate."""
     w, h = 300, 260
+    inside = (151, 128, 124, 101)
+    hollow = ellipse_path(*inside) + ellipse_path(inside[0] + 8, inside[1] + 16, inside[2], inside[3])
     return k.svg_doc(w, h, '<g filter="url(#shadow)">'
-                           + k.shaded(f'<ellipse cx="150" cy="132" rx="144" ry="122"/>', k.SKY) + '</g>'
-                           f'<ellipse cx="150" cy="128" rx="136" ry="112" fill="{k.WHITE}" {k.stroke(4)}/>'
-                           f'<ellipse cx="151" cy="130" rx="124" ry="101" fill="{k.CREAM}" {k.stroke(4)}/>'
-                           f'<ellipse cx="154" cy="136" rx="120" ry="94" fill="url(#shade)"/>'
-                           + k.highlight_blob(70, 52, 30, 9, 0.8, -35))
+                           + k.shaded('<ellipse cx="150" cy="136" rx="144" ry="120"/>', k.SKY) + '</g>'
+                           f'<ellipse cx="150" cy="124" rx="137" ry="110" fill="{k.WHITE}" {k.stroke(4)}/>'
+                           f'<ellipse cx="{inside[0]}" cy="{inside[1]}" rx="{inside[2]}" ry="{inside[3]}" '
+                           f'fill="{k.CREAM}"/>'
+                           f'<path d="{hollow}" fill="{k.OUTLINE}" fill-opacity="0.16" fill-rule="evenodd" '
+                           'clip-path="url(#bowl-inside)"/>'
+                           f'<ellipse cx="{inside[0]}" cy="{inside[1]}" rx="{inside[2]}" ry="{inside[3]}" '
+                           f'fill="none" {k.stroke(4)}/>'
+                           + k.highlight_blob(70, 48, 30, 9, 0.8, -35),
+                     (f'<clipPath id="bowl-inside"><ellipse cx="{inside[0]}" cy="{inside[1]}" rx="{inside[2]}" '
+                      f'ry="{inside[3]}"/></clipPath>',))
 
 
 def speckle(w, h, seed, count, draw):
