@@ -86,46 +86,67 @@ struct Walk {
     // except particles.
     void own(const Node& node, const Affine& world, const Affine* mask, const DotCanvas* stencil) {
         const Size size = node.contentSize();
-        if (size.width > 0.0f && size.height > 0.0f) {
-            if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-                image(world, size, sprite->texture(), sprite->textureRect(), node.opacity(), mask, stencil);
-            } else if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) {
-                const float part = bar->percentage() / 100.0f;
-                const Texture* t = bar->texture();
+        const DrawRole role = node.drawRole();
+        if (role == DrawRole::Particles) {
+            particles(world, static_cast<const ParticleEmitter&>(node));
+            return;
+        }
+        if (size.width <= 0.0f || size.height <= 0.0f) return;
+        switch (role) {
+            case DrawRole::Image: {
+                const auto& sprite = static_cast<const Sprite&>(node);
+                image(world, size, sprite.texture(), sprite.textureRect(), node.opacity(), mask, stencil);
+                break;
+            }
+            case DrawRole::Bar: {
+                const auto& bar = static_cast<const ProgressBar&>(node);
+                const float part = bar.percentage() / 100.0f;
+                const Texture* t = bar.texture();
                 const Rect source{0.0f, 0.0f, static_cast<float>(t->width) * part, static_cast<float>(t->height)};
                 image(world, {size.width * part, size.height}, t, source, node.opacity(), mask, stencil);
-            } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
+                break;
+            }
+            case DrawRole::Text: {
                 if (!onCanvas(world, size)) return;
+                const auto& label = static_cast<const Label&>(node);
                 DrawCommand& c = out.emplace_back();
                 c.kind = DrawKind::Text;
                 c.transform = world;
                 c.size = size;
-                c.label = label;
-                c.color = label->color();
-                c.color.a = static_cast<std::uint8_t>(label->color().a * node.opacity() / 255);
+                c.label = &label;
+                c.color = label.color();
+                c.color.a = static_cast<std::uint8_t>(label.color().a * node.opacity() / 255);
+                break;
             }
-        } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node)) {
-            particles(world, *emitter);
+            default:
+                break;
         }
     }
 
+    // Hidden subtrees and transparent leaves (most parked tools and unlaid pieces) are skipped
+    // before any other work; the fields read share the node's first cache line.
+    static bool drawsNothing(const Node& node) {
+        return !node.visible() || (node.opacity() == 0 && node.childCount() == 0);
+    }
+
     void visit(const Node& node, const Affine& parentWorld, const Affine* mask, const DotCanvas* stencil) {
-        if (!node.visible()) return;
-        // Most parked tools and unlaid pieces are transparent leaves: skip them before any other work.
-        if (node.opacity() == 0 && node.childCount() == 0) return;
-        const auto& children = node.sortedChildren();
+        if (drawsNothing(node)) return;
+        const bool leaf = node.childCount() == 0;
         const Affine world = parentWorld.then(node.localTransform());
         if (node.opacity() > 0) own(node, world, mask, stencil);
-        if (children.empty()) return;
+        if (leaf) return;
         Affine childMask;
-        if (const auto* region = dynamic_cast<const ClippingRegion*>(&node)) {
-            stencil = region->stencil();
+        if (node.drawRole() == DrawRole::Clip) {
+            stencil = static_cast<const ClippingRegion&>(node).stencil();
             // Nothing shows through a stencil without dots.
             if (stencil == nullptr || stencil->dotCount() == 0) return;
             childMask = world.then(stencil->localTransform()).inverted();
             mask = &childMask;
         }
-        for (const Node* child : children) visit(*child, world, mask, stencil);
+        for (const Node* child : node.sortedChildren()) {
+            // Checked before the call too, so the many skipped children cost none.
+            if (!drawsNothing(*child)) visit(*child, world, mask, stencil);
+        }
     }
 };
 

@@ -17,6 +17,7 @@ public:
     static std::unique_ptr<Label> create(const std::string& text, const std::string& font, float size,
                                          HAlign h = HAlign::Center, VAlign v = VAlign::Top);
     const char* kindName() const override { return "Label"; }
+    DrawRole drawRole() const override { return DrawRole::Text; }
 
     void setText(const std::string& text);
     const std::string& text() const { return text_; }

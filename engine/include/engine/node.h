@@ -25,6 +25,9 @@ TimerKey timerKeyOf(Method method) {
     return key;
 }
 
+// What the draw-list walk makes of a node, asked once per node instead of testing its class.
+enum class DrawRole : std::uint8_t { None, Image, Bar, Text, Particles, Clip };
+
 class Node {
 public:
     Node();
@@ -34,6 +37,8 @@ public:
 
     // Class name used by the replay tool's dump ("Node", "Sprite", ...).
     virtual const char* kindName() const { return "Node"; }
+    // How the draw list draws this node; plain nodes only hold children.
+    virtual DrawRole drawRole() const { return DrawRole::None; }
 
     void setPosition(Vec2 p);
     Vec2 position() const { return position_; }

@@ -18,7 +18,7 @@ struct ParticleConfig {
     enum class Mode { Gravity, Radial };
     Mode mode = Mode::Gravity;
     int maxParticles = 0;
-    float duration = -1.0f;  // seconds; -1 runs forever
+    float duration = -1.0f;     // seconds; -1 runs forever
     float emissionRate = 0.0f;  // particles per second; 0 means maxParticles / lifespan
     float lifespan = 1.0f, lifespanVariance = 0.0f;
     float angle = 90.0f, angleVariance = 0.0f;
@@ -64,6 +64,7 @@ public:
     static std::unique_ptr<ParticleEmitter> create(const std::string& plistFile);
     ~ParticleEmitter() override;
     const char* kindName() const override { return "ParticleEmitter"; }
+    DrawRole drawRole() const override { return DrawRole::Particles; }
 
     // Advances the simulation; called by the engine once per frame.
     void simulate(double dt) override;

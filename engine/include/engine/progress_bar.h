@@ -14,6 +14,7 @@ class ProgressBar : public Node {
 public:
     static std::unique_ptr<ProgressBar> create(const std::string& file);
     const char* kindName() const override { return "ProgressBar"; }
+    DrawRole drawRole() const override { return DrawRole::Bar; }
 
     // 0..100, clamped.
     void setPercentage(float percent);
