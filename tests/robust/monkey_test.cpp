@@ -1,4 +1,4 @@
-// Seeded random touches on every screen, ten simulated minutes each: taps, drags, two fingers at once,
+// Seeded random touches on every screen, half a simulated hour each: taps, drags, two fingers at once,
 // points on the canvas and far off it. Nothing crashes, and afterwards the right taps still finish the
 // screen. PK_MONKEY_SEED picks another seed; a failure names the seed that replays it.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ using Dough = Choose_Dough_Play_Area;
 using Sauce = make_a_source_play_area;
 using Assembly = Add_Sauce_4_play_area;
 
-constexpr double kMonkeySecondsPerScreen = 600;
+constexpr double kMonkeySecondsPerScreen = 1800;
 constexpr double kFinishLimitSeconds = 300;
 
 // The random player: one event at a time, fingers always lifted at its end.

@@ -65,8 +65,10 @@ TEST(Soak, EveryReturnToTheMenuHoldsWhatTheFirstDid) {
     if (!kAddressSanitizer) {
         EXPECT_LT(highestKb - first.residentKb, 2048) << "resident memory after game 1: " << first.residentKb << " kB";
     }
-    std::printf("soak: %d games, %zu nodes, resident %ld kB after game 1, at most %ld kB after\n", games, first.nodes,
-                first.residentKb, highestKb);
+    std::printf(
+        "soak: %d games; at the menu %zu nodes, %zu actions, %zu timers, %zu textures, %zu listeners; "
+        "resident %ld kB after game 1, at most %ld kB after\n",
+        games, first.nodes, first.actions, first.timers, first.textures, first.listeners, first.residentKb, highestKb);
 }
 
 }  // namespace
