@@ -31,6 +31,7 @@ EM_JS(std::uint8_t*, pk_rasterise_text,
 
 EM_JS(int, pk_starts_paused, (), { return Module.pkPage.startsPaused() ? 1 : 0; });
 EM_JS(void, pk_first_frame, (), { Module.pkPage.firstFrameDrawn(); });
+EM_JS(void, pk_cannot_start, (const char* reason), { Module.pkPage.cannotStart(UTF8ToString(reason)); });
 
 namespace web {
 
@@ -85,6 +86,10 @@ bool startsPaused() {
 
 void markFirstFrame() {
     pk_first_frame();
+}
+
+void reportCannotStart(const std::string& reason) {
+    pk_cannot_start(reason.c_str());
 }
 
 }  // namespace web

@@ -34,5 +34,7 @@ TextPixels rasteriseText(const std::string& fontFile, const std::string& text, f
 bool startsPaused();
 // Tells the page the first frame is on screen (for the load-time figure).
 void markFirstFrame();
+// The game cannot run in this browser: the page shows `reason` instead of the loading bar.
+void reportCannotStart(const std::string& reason);
 
 }  // namespace web

@@ -220,12 +220,16 @@ int main() {
     pizza_kitchen_start(nullptr, nullptr);
     engine::Application* app = game->engine.application();
     if (!app) {
-        game->host.error("the start hook made no application");
+        const char* reason = "The game did not start: the start hook made no application.";
+        game->host.error(reason);
+        web::reportCannotStart(reason);
         return 1;
     }
     app->initContextAttributes();
     if (!createDrawingSurface()) {
-        game->host.error("this browser cannot draw the game: WebGL2 is not available");
+        const char* reason = "This browser cannot draw the game: WebGL2 is not available.";
+        game->host.error(reason);
+        web::reportCannotStart(reason);
         return 1;
     }
     game->renderer = std::make_unique<web::GlRenderer>(kCanvas);

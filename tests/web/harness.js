@@ -37,8 +37,8 @@ function serve(dir) {
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-async function launchBrowser() {
-    return chromium.launch({executablePath: process.env.PK_CHROMIUM || '/usr/bin/chromium'});
+async function launchBrowser(args = []) {
+    return chromium.launch({executablePath: process.env.PK_CHROMIUM || '/usr/bin/chromium', args});
 }
 
 // A page that records console errors and lines; call open() to load the game on a paused clock.

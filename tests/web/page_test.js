@@ -157,3 +157,12 @@ test('a slow download shows a growing progress bar until the first frame', async
     assert.deepEqual(game.errors, []);
     await game.page.close();
 });
+
+test('a browser without WebGL2 gets the failure message, not a blank page', async () => {
+    const withoutWebGL = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
+    const game = await newGamePage(withoutWebGL);
+    await game.page.goto(`${origin}/index.html`);
+    await game.page.locator('#failure').waitFor({state: 'visible'});
+    assert.match(await game.page.locator('#failure-detail').innerText(), /WebGL2 is not available/);
+    await withoutWebGL.close();
+});

@@ -269,6 +269,9 @@ Module.pkPage = {
         canvas.dispatchEvent(new CustomEvent('pizzakitchen:openurl', {detail: text, bubbles: true}));
     },
     startsPaused() { return new URLSearchParams(window.location.search).has('paused'); },
+    cannotStart(reason) {
+        if (Module.onCannotStart) Module.onCannotStart(reason);
+    },
     firstFrameDrawn() {
         Module.firstFrameMs = performance.now();
         if (Module.onFirstFrame) Module.onFirstFrame();
