@@ -7,25 +7,9 @@
 #include <engine/scene.h>
 #include <engine/sprite.h>
 
-namespace {
+#include "bench/quiet_host.h"
 
-// No files: every sprite shows the texture cache's placeholder, which is all the draw list needs.
-class SilentHost : public engine::AssetReader, public engine::AudioDevice, public engine::HostServices {
-public:
-    bool read(const std::string&, std::vector<std::uint8_t>&, std::string& error) override {
-        error = "no files in the benchmark";
-        return false;
-    }
-    void playMusic(const std::string&, bool) override {}
-    void setMusicVolume(float) override {}
-    void playEffect(const std::string&) override {}
-    void stopAllEffects() override {}
-    void setEffectsVolume(float) override {}
-    void debugLog(const std::string&) override {}
-    void platformLog(const std::string&, const std::string&, const std::string&) override {}
-    void error(const std::string&) override {}
-    void openURL(const std::string&) override {}
-};
+namespace {
 
 constexpr engine::Size kCanvas{768.0f, 1024.0f};
 
@@ -59,7 +43,7 @@ std::unique_ptr<engine::Scene> stationOf(int count, bool pulsing) {
 }
 
 void BuildDrawListOfStation(benchmark::State& state) {
-    SilentHost host;
+    QuietHost host;
     engine::Engine engine({host, host, host});
     const auto scene = stationOf(static_cast<int>(state.range(0)), false);
     engine::DrawList list;
@@ -72,7 +56,7 @@ void BuildDrawListOfStation(benchmark::State& state) {
 }
 
 void AdvanceAndBuildPulsingStation(benchmark::State& state) {
-    SilentHost host;
+    QuietHost host;
     engine::Engine engine({host, host, host});
     engine.scenes().runWithScene(stationOf(static_cast<int>(state.range(0)), true));
     engine::DrawList list;

@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/quiet_host.h"
+
 namespace {
 
 constexpr engine::Size kCanvas{768, 1024};
@@ -60,34 +62,11 @@ engine::Texture makeTexture(std::uint64_t id, int width, int height) {
     return t;
 }
 
-// Reads the shipped assets; sound and logs go nowhere.
-class AssetsHost : public engine::AssetReader, public engine::AudioDevice, public engine::HostServices {
-public:
-    bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override {
-        std::ifstream in(std::string(PK_ASSETS_DIR) + "/" + name, std::ios::binary);
-        if (!in) {
-            error = "no such file";
-            return false;
-        }
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return true;
-    }
-    void playMusic(const std::string&, bool) override {}
-    void setMusicVolume(float) override {}
-    void playEffect(const std::string&) override {}
-    void stopAllEffects() override {}
-    void setEffectsVolume(float) override {}
-    void debugLog(const std::string&) override {}
-    void platformLog(const std::string&, const std::string&, const std::string&) override {}
-    void error(const std::string&) override {}
-    void openURL(const std::string&) override {}
-};
-
 // A station's worth of nodes: a full-canvas background and 800 sprites, of which only 100 are showing;
 // the rest wait at opacity 0, as the screens' hidden tools and pieces do.
 struct BusyScene {
     static constexpr int kSprites = 800;
-    AssetsHost host;
+    QuietHost host{PK_ASSETS_DIR};
     engine::Engine engine{{host, host, host}};
     std::unique_ptr<engine::Scene> scene = engine::Scene::create();
     engine::Sprite* background = nullptr;

@@ -7,24 +7,9 @@
 #include <engine/scene.h>
 #include <engine/sprite.h>
 
-namespace {
+#include "bench/quiet_host.h"
 
-class SilentHost : public engine::AssetReader, public engine::AudioDevice, public engine::HostServices {
-public:
-    bool read(const std::string&, std::vector<std::uint8_t>&, std::string& error) override {
-        error = "no files in the benchmark";
-        return false;
-    }
-    void playMusic(const std::string&, bool) override {}
-    void setMusicVolume(float) override {}
-    void playEffect(const std::string&) override {}
-    void stopAllEffects() override {}
-    void setEffectsVolume(float) override {}
-    void debugLog(const std::string&) override {}
-    void platformLog(const std::string&, const std::string&, const std::string&) override {}
-    void error(const std::string&) override {}
-    void openURL(const std::string&) override {}
-};
+namespace {
 
 // N sprites spread over the canvas on seven z-orders, each pulsing like the menu buttons.
 std::unique_ptr<engine::Scene> pulsingScene(std::int64_t sprites) {
@@ -41,7 +26,7 @@ std::unique_ptr<engine::Scene> pulsingScene(std::int64_t sprites) {
 
 // One frame of game time: timers, actions and particles.
 void AdvanceFrame(benchmark::State& state) {
-    SilentHost host;
+    QuietHost host;
     engine::Engine engine({host, host, host});
     engine.scenes().runWithScene(pulsingScene(state.range(0)));
     for (auto _ : state) engine.frame(1.0 / 60.0);
@@ -50,7 +35,7 @@ void AdvanceFrame(benchmark::State& state) {
 
 // One frame as a host runs it: advance, then build the draw list.
 void AdvanceAndBuildDrawList(benchmark::State& state) {
-    SilentHost host;
+    QuietHost host;
     engine::Engine engine({host, host, host});
     engine.scenes().runWithScene(pulsingScene(state.range(0)));
     engine::DrawList list;
