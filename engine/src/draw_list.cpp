@@ -159,6 +159,23 @@ struct Walk {
 
 }  // namespace
 
+Affine alignedText(const DrawCommand& text, float drawnWidth) {
+    float offsetX = 0.0f;
+    if (text.label) {
+        switch (text.label->hAlign()) {
+            case HAlign::Left:
+                break;
+            case HAlign::Center:
+                offsetX = (text.size.width - drawnWidth) * 0.5f;
+                break;
+            case HAlign::Right:
+                offsetX = text.size.width - drawnWidth;
+                break;
+        }
+    }
+    return text.transform.then(Affine{1, 0, 0, 1, offsetX, 0});
+}
+
 void buildDrawList(const Node& root, Size canvas, DrawList& out) {
     out.clear();
     Walk walk{canvas, out};

@@ -162,18 +162,7 @@ void GlRenderer::addText(const engine::DrawCommand& c, float pixelsPerUnit) {
     if (image.texture == 0) return;
     const float unitsPerPixel = c.size.height / static_cast<float>(image.height);
     const engine::Size drawn{image.width * unitsPerPixel, c.size.height};
-    float offsetX = 0.0f;
-    switch (c.label->hAlign()) {
-        case engine::HAlign::Left:
-            break;
-        case engine::HAlign::Center:
-            offsetX = (c.size.width - drawn.width) * 0.5f;
-            break;
-        case engine::HAlign::Right:
-            offsetX = c.size.width - drawn.width;
-            break;
-    }
-    const engine::Affine placed = c.transform.then(engine::Affine{1, 0, 0, 1, offsetX, 0});
+    const engine::Affine placed = engine::alignedText(c, drawn.width);
     const engine::Color ink = c.label->color();
     addQuad(image.texture, textures_.fullCoverage(), c.blend, placed, drawn, 0.0f, 0.0f, 1.0f, 1.0f,
             {ink.r, ink.g, ink.b, c.color.a}, nullptr);

@@ -48,4 +48,8 @@ class Node;
 // transparent, zero-size and off-canvas nodes.
 void buildDrawList(const Node& root, Size canvas, DrawList& out);
 
+// Where a backend puts a rendered line of text `drawnWidth` canvas units wide inside a Text command's
+// quad: aligned as its label asks, on the quad's baseline.
+Affine alignedText(const DrawCommand& text, float drawnWidth);
+
 }  // namespace engine
