@@ -9,7 +9,7 @@
 #include <engine/engine.h>
 #include <engine/scene.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -29,10 +29,12 @@ namespace {
 
 constexpr engine::Size kCanvas{768, 1024};
 constexpr const char* kCanvasSelector = "#canvas";
-// A frame after a long stall (a debugger, a busy tab) advances at most this much game time.
-constexpr double kLongestFrame = 0.25;
-// Animation frames come a little early or late; this much slack keeps a 60 Hz display at 60 fps.
-constexpr double kFrameSlack = 0.9;
+// After a long stall (a debugger, a busy tab) one animation frame catches up at most this many
+// steps; the rest of the backlog is dropped rather than played back in a burst.
+constexpr int kMostStepsPerAnimationFrame = 4;
+// Animation frames come a little early or late: a step this share of an interval early is taken
+// now and its time owed by the next frames, so a 60 Hz display does not alternate 0 and 2 steps.
+constexpr double kEarlyStepShare = 0.1;
 
 // Screens a test can open directly, by class name, to measure one without playing up to it.
 struct ScreenEntry {
@@ -106,17 +108,25 @@ void runFrame(double dt) {
     }
 }
 
-// Runs one game frame of the real time since the last one, no more often than the frame interval.
+// Steps the game in whole frame intervals for the real time since the last animation frame, so it
+// keeps 60 steps a second on 60, 90, 120 and 144 Hz screens and every step is the same length;
+// draws once when anything stepped.
 void animationFrame() {
     const double now = secondsNow();
     const double elapsed = now - game->lastTick;
     game->lastTick = now;
     if (game->clockPaused) return;
+    const double step = game->engine.scenes().frameInterval();
     game->unspent += elapsed;
-    if (game->unspent < game->engine.scenes().frameInterval() * kFrameSlack) return;
-    const double dt = std::min(game->unspent, kLongestFrame);
-    game->unspent = 0.0;
-    runFrame(dt);
+    int due = static_cast<int>(std::floor(game->unspent / step + kEarlyStepShare));
+    if (due <= 0) return;
+    if (due > kMostStepsPerAnimationFrame) {
+        due = kMostStepsPerAnimationFrame;
+        game->unspent = 0.0;
+    } else {
+        game->unspent -= due * step;
+    }
+    for (int i = 0; i < due && !game->engine.scenes().endRequested(); ++i) runFrame(step);
     drawFrame();
 }
 
@@ -183,6 +193,11 @@ EMSCRIPTEN_KEEPALIVE void pk_test_advance(int frames) {
     if (!game) return;
     for (int i = 0; i < frames; ++i) runFrame(game->engine.scenes().frameInterval());
     drawFrame();
+}
+
+// Test hook: how many frames the game has stepped since it started.
+EMSCRIPTEN_KEEPALIVE double pk_test_frames() {
+    return game ? static_cast<double>(game->engine.frameCount()) : 0.0;
 }
 
 // Test hook: the class name of the running screen ("lodingscreen", "Main_Screen", ...).

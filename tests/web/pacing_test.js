@@ -1,0 +1,67 @@
+// The page's own frame loop on screens of other refresh rates: animation frames and the clock come
+// from a fake that the test steps, so the game must keep 60 steps a second whatever the rate, and a
+// long stall must not be played back in one burst.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert/strict');
+const {siteDir, serve, launchBrowser, newGamePage} = require('./harness');
+
+let server;
+let browser;
+let origin;
+
+before(async () => {
+    server = await serve(siteDir);
+    origin = `http://127.0.0.1:${server.address().port}`;
+    browser = await launchBrowser();
+});
+
+after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+});
+
+// Replaces the page's clock and animation frames before any script runs: time moves only when
+// the test calls pkFakeScreen.refresh(ms), which then runs the animation frames that were asked for.
+function installFakeScreen() {
+    let now = 0;
+    let waiting = [];
+    let nextId = 1;
+    performance.now = () => now;
+    window.requestAnimationFrame = (callback) => {
+        waiting.push(callback);
+        return nextId++;
+    };
+    window.cancelAnimationFrame = () => {};
+    window.pkFakeScreen = {
+        refresh(ms) {
+            now += ms;
+            const due = waiting;
+            waiting = [];
+            for (const callback of due) callback(now);
+        },
+    };
+}
+
+// Steps the fake screen `count` times, `ms` apart, and returns the game frames stepped meanwhile.
+async function framesOver(page, count, ms) {
+    return page.evaluate(([n, interval]) => {
+        const before = Module._pk_test_frames();
+        for (let i = 0; i < n; ++i) pkFakeScreen.refresh(interval);
+        return Module._pk_test_frames() - before;
+    }, [count, ms]);
+}
+
+test('one second of animation frames steps the game 60 times at any refresh rate', async () => {
+    const game = await newGamePage(browser);
+    await game.page.addInitScript(installFakeScreen);
+    await game.page.goto(`${origin}/index.html`);
+    await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
+    for (const hz of [60, 90, 120, 144]) {
+        assert.equal(await framesOver(game.page, hz, 1000 / hz), 60, `${hz} Hz`);
+    }
+    assert.equal(await framesOver(game.page, 1, 5000), 4, 'a five-second stall catches up four steps only');
+    assert.equal(await framesOver(game.page, 90, 1000 / 90), 60, 'the pace after a stall');
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+});
