@@ -140,7 +140,11 @@ struct Walk {
         const bool leaf = node.childCount() == 0;
         const Affine world = parentWorld != nullptr ? parentWorld->then(node.localTransform()) : node.localTransform();
         if (node.opacity() > 0) own(node, world, mask, stencil);
-        if (leaf) return;
+        if (!leaf) visitChildren(node, world, mask, stencil);
+    }
+
+    // Kept apart from visit so that a leaf, most nodes, pays nothing for what a parent needs.
+    void visitChildren(const Node& node, const Affine& world, const Affine* mask, const DotCanvas* stencil) {
         const Affine* childrenParent = isIdentity(world) ? nullptr : &world;
         Affine childMask;
         if (node.drawRole() == DrawRole::Clip) {
