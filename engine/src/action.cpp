@@ -27,7 +27,7 @@ Vec2 lerp(Vec2 from, Vec2 to, double t) {
 // The rows below share one shape: read the start in start(), interpolate in update(),
 // land exactly on the end value at progress 1.
 
-class MoveTo : public Action {
+class MoveTo final : public Action {
 public:
     MoveTo(double seconds, Vec2 to) : Action(seconds), to_(to) {}
     void start(Node* target) override {
@@ -41,7 +41,7 @@ private:
     Vec2 to_, from_{};
 };
 
-class JumpTo : public Action {
+class JumpTo final : public Action {
 public:
     JumpTo(double seconds, Vec2 to, float height, int jumps)
         : Action(seconds), to_(to), height_(height), jumps_(jumps) {}
@@ -67,7 +67,7 @@ private:
     int jumps_;
 };
 
-class ScaleTo : public Action {
+class ScaleTo final : public Action {
 public:
     ScaleTo(double seconds, float to) : Action(seconds), to_(to) {}
     void start(Node* target) override {
@@ -76,8 +76,15 @@ public:
         fromY_ = target->scaleY();
     }
     void update(double t) override {
-        target_->setScaleX(t == 1.0 ? to_ : lerp(fromX_, to_, t));
-        target_->setScaleY(t == 1.0 ? to_ : lerp(fromY_, to_, t));
+        const float x = t == 1.0 ? to_ : lerp(fromX_, to_, t);
+        const float y = t == 1.0 ? to_ : lerp(fromY_, to_, t);
+        // Pulses start from a uniform scale: one setter call instead of two on every frame.
+        if (x == y) {
+            target_->setScale(x);
+        } else {
+            target_->setScaleX(x);
+            target_->setScaleY(y);
+        }
     }
     std::unique_ptr<Action> clone() const override { return std::make_unique<ScaleTo>(duration_, to_); }
 
@@ -85,7 +92,7 @@ private:
     float to_, fromX_ = 1.0f, fromY_ = 1.0f;
 };
 
-class RotateTo : public Action {
+class RotateTo final : public Action {
 public:
     RotateTo(double seconds, float to) : Action(seconds), to_(to) {}
     void start(Node* target) override {
@@ -103,7 +110,7 @@ private:
     float to_, from_ = 0.0f, turn_ = 0.0f;
 };
 
-class RotateBy : public Action {
+class RotateBy final : public Action {
 public:
     RotateBy(double seconds, float by) : Action(seconds), by_(by) {}
     void start(Node* target) override {
@@ -117,7 +124,7 @@ private:
     float by_, from_ = 0.0f;
 };
 
-class FadeTo : public Action {
+class FadeTo final : public Action {
 public:
     FadeTo(double seconds, std::uint8_t to) : Action(seconds), to_(to) {}
     void start(Node* target) override {
@@ -135,21 +142,21 @@ private:
     float from_ = 255.0f;
 };
 
-class Show : public Action {
+class Show final : public Action {
 public:
     Show() : Action(0.0) {}
     void update(double) override { target_->setVisible(true); }
     std::unique_ptr<Action> clone() const override { return std::make_unique<Show>(); }
 };
 
-class Delay : public Action {
+class Delay final : public Action {
 public:
     explicit Delay(double seconds) : Action(seconds) {}
     void update(double) override {}
     std::unique_ptr<Action> clone() const override { return std::make_unique<Delay>(duration_); }
 };
 
-class CallBack : public Action {
+class CallBack final : public Action {
 public:
     explicit CallBack(std::function<void()> fn) : Action(0.0), fn_(std::move(fn)) {}
     void start(Node* target) override {
@@ -192,7 +199,7 @@ private:
     double elapsed_ = 0.0;
 };
 
-class Sequence : public Action {
+class Sequence final : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> actions) : Action(totalOf(actions)), actions_(std::move(actions)) {}
     void start(Node* target) override {
@@ -238,7 +245,7 @@ private:
 };
 
 // Repeats `inner` `times` times, or for ever when `times` is negative.
-class Repeat : public Action {
+class Repeat final : public Action {
 public:
     Repeat(ActionPtr inner, int times)
         : Action(times < 0 ? std::numeric_limits<double>::infinity() : inner->duration() * times),
@@ -281,7 +288,7 @@ private:
     ChildClock clock_;
 };
 
-class Ease : public Action {
+class Ease final : public Action {
 public:
     Ease(ActionPtr inner, double (*curve)(double))
         : Action(inner->duration()), inner_(std::move(inner)), curve_(curve) {}
@@ -297,7 +304,7 @@ private:
     double (*curve_)(double);
 };
 
-class FrameAnimation : public Action {
+class FrameAnimation final : public Action {
 public:
     FrameAnimation(std::vector<std::string> frames, double secondsPerFrame)
         : Action(secondsPerFrame * static_cast<double>(frames.size())),

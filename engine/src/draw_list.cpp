@@ -129,12 +129,23 @@ struct Walk {
         return !node.visible() || (node.opacity() == 0 && node.childCount() == 0);
     }
 
-    void visit(const Node& node, const Affine& parentWorld, const Affine* mask, const DotCanvas* stencil) {
+    static bool isIdentity(const Affine& t) {
+        return t.a == 1.0f && t.b == 0.0f && t.c == 0.0f && t.d == 1.0f && t.tx == 0.0f && t.ty == 0.0f;
+    }
+
+    // `parentWorld` is null when it is the identity, as for the children of a scene or a layer at
+    // the origin: most nodes of a screen then skip composing transforms.
+    void visit(const Node& node, const Affine* parentWorld, const Affine* mask, const DotCanvas* stencil) {
         if (drawsNothing(node)) return;
         const bool leaf = node.childCount() == 0;
-        const Affine world = parentWorld.then(node.localTransform());
+        const Affine world = parentWorld != nullptr ? parentWorld->then(node.localTransform()) : node.localTransform();
         if (node.opacity() > 0) own(node, world, mask, stencil);
-        if (leaf) return;
+        if (!leaf) visitChildren(node, world, mask, stencil);
+    }
+
+    // Kept apart from visit so that a leaf, most nodes, pays nothing for what a parent needs.
+    void visitChildren(const Node& node, const Affine& world, const Affine* mask, const DotCanvas* stencil) {
+        const Affine* childrenParent = isIdentity(world) ? nullptr : &world;
         Affine childMask;
         if (node.drawRole() == DrawRole::Clip) {
             stencil = static_cast<const ClippingRegion&>(node).stencil();
@@ -145,7 +156,7 @@ struct Walk {
         }
         for (const Node* child : node.sortedChildren()) {
             // Checked before the call too, so the many skipped children cost none.
-            if (!drawsNothing(*child)) visit(*child, world, mask, stencil);
+            if (!drawsNothing(*child)) visit(*child, childrenParent, mask, stencil);
         }
     }
 };
@@ -172,7 +183,7 @@ Affine alignedText(const DrawCommand& text, float drawnWidth) {
 void buildDrawList(const Node& root, Size canvas, DrawList& out) {
     out.clear();
     Walk walk{canvas, out};
-    walk.visit(root, Affine{}, nullptr, nullptr);
+    walk.visit(root, nullptr, nullptr, nullptr);
 }
 
 }  // namespace engine
