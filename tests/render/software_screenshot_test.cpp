@@ -54,6 +54,10 @@ protected:
             list.push_back(imageCommand(redBlue, {0, -1, 1, 0, 300, 600}));
             // The same turn at double size, hanging from (20, 700): red over 600..700, blue over 500..600.
             list.push_back(imageCommand(redBlue, {0, -2, 2, 0, 20, 700}));
+            // Turned a quarter and mirrored: red below, blue above, over 200..250 across.
+            list.push_back(imageCommand(redBlue, {0, 1, 1, 0, 200, 850}));
+            // Half a turn with the float noise a node's sine of 180 degrees leaves: red ends on the right.
+            list.push_back(imageCommand(redBlue, {-1, 1e-7f, -1e-7f, -1, 100, 1000}));
             // Mirrored both ways, as a negative scale does: red ends on the right, at the bottom-right.
             list.push_back(imageCommand(redBlue, {-1, 0, 0, 1, 400, 700}));
             list.push_back(imageCommand(redBlue, {1, 0, 0, -1, 600, 750}));
@@ -137,6 +141,13 @@ const Probe kQuarterTurnEdges[] = {
     {"size 2, nothing right of the lower half", {120, 550}, kBlack},
     {"size 2, upper half starts at the left edge", {20, 650}, kRed},
     {"size 2, upper half ends at the right edge", {119, 650}, kRed},
+    {"mirrored quarter turn, red below", {225, 870}, kRed},
+    {"mirrored quarter turn, blue above", {225, 930}, kBlue},
+    {"mirrored quarter turn, nothing past its right edge", {250, 900}, kBlack},
+    {"half turn, blue at the left edge", {0, 975}, kBlue},
+    {"half turn, red at the right edge", {99, 975}, kRed},
+    {"half turn, nothing past its right edge", {100, 975}, kBlack},
+    {"half turn, nothing below", {75, 949}, kBlack},
 };
 
 TEST_F(SoftwareScreenshot, QuarterTurnedQuadHalvesLineUp) {
