@@ -1,6 +1,61 @@
 #include <hosts/sdl/textured_quad.h>
 
+#include <cmath>
+#include <utility>
+
 namespace sdl_render {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// A node turned by 90, 180 or 270 degrees keeps its edges on the pixel axes, give or take the float
+// rounding of the sine and cosine of those angles.
+bool turnedByWholeQuarters(const SDL_FPoint& across, const SDL_FPoint& up) {
+    constexpr float kSlack = 1e-3f;
+    const bool sideways = std::fabs(across.x) <= kSlack && std::fabs(up.y) <= kSlack;
+    const bool upright = std::fabs(across.y) <= kSlack && std::fabs(up.x) <= kSlack;
+    return sideways || upright;
+}
+
+// SDL's software triangle filler places a turned quad's second triangle a pixel off its first; a copy
+// turned by a whole number of quarters is exact, so those quads go through SDL_RenderCopyEx instead.
+void drawQuarterTurned(SDL_Renderer* target, SDL_Texture* texture, const SDL_FPoint& origin, const SDL_FPoint& across,
+                       const SDL_FPoint& up, TextureArea area, engine::Color color) {
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    // On screen the texture's right runs along the quad's x edge and its down against the y edge.
+    SDL_FPoint right = across;
+    SDL_FPoint down{-up.x, -up.y};
+    if (area.u1 < area.u0) {
+        std::swap(area.u0, area.u1);
+        right = {-right.x, -right.y};
+    }
+    if (area.v1 < area.v0) {
+        std::swap(area.v0, area.v1);
+        down = {-down.x, -down.y};
+    }
+    const SDL_Rect source{static_cast<int>(std::lround(area.u0 * textureWidth)),
+                          static_cast<int>(std::lround(area.v0 * textureHeight)),
+                          static_cast<int>(std::lround((area.u1 - area.u0) * textureWidth)),
+                          static_cast<int>(std::lround((area.v1 - area.v0) * textureHeight))};
+    const float width = std::hypot(right.x, right.y);
+    const float height = std::hypot(down.x, down.y);
+    const SDL_FPoint centre{origin.x + (across.x + up.x) / 2, origin.y + (across.y + up.y) / 2};
+    const SDL_FRect placed{centre.x - width / 2, centre.y - height / 2, width, height};
+    // A mirrored quad is a horizontal flip followed by the turn that carries the flipped right edge.
+    const bool mirrored = right.x * down.y - right.y * down.x < 0;
+    const SDL_FPoint turnedRight = mirrored ? SDL_FPoint{-right.x, -right.y} : right;
+    const double angle = std::atan2(turnedRight.y, turnedRight.x) * kDegreesPerRadian;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(target, texture, &source, &placed, std::round(angle), nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+}  // namespace
 
 void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::Affine& localToCanvas,
                       engine::Size size, TextureArea area, engine::Color color, SDL_BlendMode blend,
@@ -27,6 +82,13 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
     SDL_SetTextureBlendMode(texture, blend);
     if (localToCanvas.b == 0.0f && localToCanvas.c == 0.0f) {
         SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);
+        return;
+    }
+    const SDL_FPoint& origin = vertices[0].position;
+    const SDL_FPoint across{vertices[1].position.x - origin.x, vertices[1].position.y - origin.y};
+    const SDL_FPoint up{vertices[3].position.x - origin.x, vertices[3].position.y - origin.y};
+    if (turnedByWholeQuarters(across, up)) {
+        drawQuarterTurned(target, texture, origin, across, up, area, color);
         return;
     }
     // SDL's software renderer turns a quad that looks like an upright rectangle into a plain copy and

@@ -52,6 +52,12 @@ protected:
         Scene() {
             // Turned a quarter clockwise about its lower-left corner: the red left half ends on top.
             list.push_back(imageCommand(redBlue, {0, -1, 1, 0, 300, 600}));
+            // The same turn at double size, hanging from (20, 700): red over 600..700, blue over 500..600.
+            list.push_back(imageCommand(redBlue, {0, -2, 2, 0, 20, 700}));
+            // Turned a quarter and mirrored: red below, blue above, over 200..250 across.
+            list.push_back(imageCommand(redBlue, {0, 1, 1, 0, 200, 850}));
+            // Half a turn with the float noise a node's sine of 180 degrees leaves: red ends on the right.
+            list.push_back(imageCommand(redBlue, {-1, 1e-7f, -1e-7f, -1, 100, 1000}));
             // Mirrored both ways, as a negative scale does: red ends on the right, at the bottom-right.
             list.push_back(imageCommand(redBlue, {-1, 0, 0, 1, 400, 700}));
             list.push_back(imageCommand(redBlue, {1, 0, 0, -1, 600, 750}));
@@ -118,6 +124,43 @@ TEST_F(SoftwareScreenshot, PixelsShowEachKindOfQuad) {
         EXPECT_NEAR(got.g, probe.expected.g, 2) << probe.what;
         EXPECT_NEAR(got.b, probe.expected.b, 2) << probe.what;
     }
+}
+
+// The software triangle filler drew a quarter-turned quad's second triangle a pixel off its first: the
+// lower half one column too wide at size 1, a column to the left at size 2, the colour change a row low.
+const Probe kQuarterTurnEdges[] = {
+    {"size 1, lower half ends at the left edge", {299, 525}, kBlack},
+    {"size 1, lower half starts at the left edge", {300, 525}, kBlue},
+    {"size 1, lower half ends at the right edge", {349, 525}, kBlue},
+    {"size 1, nothing right of the lower half", {350, 525}, kBlack},
+    {"size 1, last red row", {325, 550}, kRed},
+    {"size 1, first blue row", {325, 549}, kBlue},
+    {"size 2, nothing left of the lower half", {19, 550}, kBlack},
+    {"size 2, lower half starts at the left edge", {20, 550}, kBlue},
+    {"size 2, lower half ends at the right edge", {119, 550}, kBlue},
+    {"size 2, nothing right of the lower half", {120, 550}, kBlack},
+    {"size 2, upper half starts at the left edge", {20, 650}, kRed},
+    {"size 2, upper half ends at the right edge", {119, 650}, kRed},
+    {"mirrored quarter turn, red below", {225, 870}, kRed},
+    {"mirrored quarter turn, blue above", {225, 930}, kBlue},
+    {"mirrored quarter turn, nothing past its right edge", {250, 900}, kBlack},
+    {"half turn, blue at the left edge", {0, 975}, kBlue},
+    {"half turn, red at the right edge", {99, 975}, kRed},
+    {"half turn, nothing past its right edge", {100, 975}, kBlack},
+    {"half turn, nothing below", {75, 949}, kBlack},
+};
+
+TEST_F(SoftwareScreenshot, QuarterTurnedQuadHalvesLineUp) {
+    for (const Probe& probe : kQuarterTurnEdges) {
+        const engine::Color got = picture_->at(probe.at.x, probe.at.y);
+        EXPECT_NEAR(got.r, probe.expected.r, 2) << probe.what;
+        EXPECT_NEAR(got.b, probe.expected.b, 2) << probe.what;
+    }
+    // Doubled, the colour change falls between two texels at y 600: the rows either side mix mirror images.
+    const engine::Color above = picture_->at(70, 600), below = picture_->at(70, 599);
+    EXPECT_GT(above.r, above.b) << "size 2, the row above the colour change is mostly red";
+    EXPECT_NEAR(above.r, below.b, 2) << "size 2, the colour change sits a row off y 600";
+    EXPECT_NEAR(above.b, below.r, 2) << "size 2, the colour change sits a row off y 600";
 }
 
 TEST_F(SoftwareScreenshot, SameListGivesSameBytes) {
