@@ -13,6 +13,16 @@ public:
     // Pieces are numbered 1 to 50 (index 0 stays empty); 1 to 32 lie on the pizza's spots.
     static constexpr int kPiecesPerFamily = 50;
     static constexpr int kPieceSpots = 32;
+    // Where piece n of every family lies on the pizza (design points; index 0 is spot 1).
+    static constexpr engine::Vec2 kPieceSpotPoints[kPieceSpots] = {
+        {323.10f, 345.27f}, {391.99f, 365.24f}, {448.89f, 327.30f}, {469.86f, 264.41f}, {450.89f, 192.52f},
+        {386.00f, 170.56f}, {322.10f, 187.53f}, {283.17f, 236.45f}, {273.18f, 302.34f}, {369.02f, 296.35f},
+        {398.97f, 253.42f}, {327.09f, 261.41f}, {356.05f, 234.46f}, {320.10f, 302.34f}, {355.05f, 326.31f},
+        {408.96f, 320.31f}, {391.99f, 211.49f}, {431.92f, 237.45f}, {426.93f, 288.37f}, {349.06f, 159.58f},
+        {289.16f, 188.53f}, {254.21f, 261.41f}, {282.17f, 340.28f}, {349.06f, 376.22f}, {426.93f, 364.24f},
+        {477.85f, 308.33f}, {484.83f, 235.45f}, {416.95f, 152.59f}, {364.03f, 149.60f}, {295.15f, 275.39f},
+        {328.09f, 225.47f}, {351.05f, 204.51f},
+    };
     // Thumbnails of the hair and mouth tabs, numbered 1 to 10.
     static constexpr int kChoicesPerTab = 10;
     using PieceFamily = engine::Sprite * [kPiecesPerFamily + 1];

@@ -10,6 +10,7 @@
 
 #include "asset_files.h"
 #include "placed_image.h"
+#include "screens/Add_Sauce_4_play_area.h"
 
 namespace {
 
@@ -162,17 +163,6 @@ TEST(Layout, SaucedPizzaCoversTheDough) {
         << overlap.bottomOpaque - overlap.shared << " opaque dough pixels are not covered by Plate_Mix.png";
 }
 
-// The 32 spots where pieces lie on the pizza; piece n of every family sits on spot n.
-constexpr Vec2 kPieceSpots[] = {
-    {323.10f, 345.27f}, {391.99f, 365.24f}, {448.89f, 327.30f}, {469.86f, 264.41f}, {450.89f, 192.52f},
-    {386.00f, 170.56f}, {322.10f, 187.53f}, {283.17f, 236.45f}, {273.18f, 302.34f}, {369.02f, 296.35f},
-    {398.97f, 253.42f}, {327.09f, 261.41f}, {356.05f, 234.46f}, {320.10f, 302.34f}, {355.05f, 326.31f},
-    {408.96f, 320.31f}, {391.99f, 211.49f}, {431.92f, 237.45f}, {426.93f, 288.37f}, {349.06f, 159.58f},
-    {289.16f, 188.53f}, {254.21f, 261.41f}, {282.17f, 340.28f}, {349.06f, 376.22f}, {426.93f, 364.24f},
-    {477.85f, 308.33f}, {484.83f, 235.45f}, {416.95f, 152.59f}, {364.03f, 149.60f}, {295.15f, 275.39f},
-    {328.09f, 225.47f}, {351.05f, 204.51f},
-};
-
 // A tap lays the lowest-numbered piece whose box holds it, so each piece needs a patch of its own
 // that no lower-numbered piece covers, and a small finger needs boxes of at least 44 px.
 TEST(Layout, PiecesAreFingerSizedAndEverySpotCanBeLaid) {
@@ -199,7 +189,7 @@ TEST(Layout, PiecesAreFingerSizedAndEverySpotCanBeLaid) {
         EXPECT_GE(size->width, kMinimumSide) << piece;
         EXPECT_GE(size->height, kMinimumSide) << piece;
         std::vector<Rect> boxes;
-        for (const Vec2 spot : kPieceSpots) {
+        for (const Vec2 spot : Add_Sauce_4_play_area::kPieceSpotPoints) {
             boxes.push_back({spot.x - size->width / 2, spot.y - size->height / 2, size->width, size->height});
         }
         for (std::size_t n = 0; n < boxes.size(); ++n) {
