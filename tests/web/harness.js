@@ -107,6 +107,18 @@ function saveFigures(suite, figures) {
     if (figuresDir) fs.writeFileSync(path.join(figuresDir, suite + '.json'), JSON.stringify(figures, null, 2) + '\n');
 }
 
+// Serves the built site on 127.0.0.1 and starts a browser for it; `close()` ends both.
+async function openSiteInBrowser() {
+    const server = await serve(siteDir);
+    const site = {server, origin: `http://127.0.0.1:${server.address().port}`, browser: null};
+    site.browser = await launchBrowser();
+    site.close = async () => {
+        await site.browser.close();
+        server.close();
+    };
+    return site;
+}
+
 module.exports = {
     siteDir,
     replayBin,
@@ -114,6 +126,7 @@ module.exports = {
     serve,
     launchBrowser,
     newGamePage,
+    openSiteInBrowser,
     saveFigures,
     difference,
 };

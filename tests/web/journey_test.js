@@ -11,7 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const {PNG} = require('pngjs');
-const {siteDir, replayBin, serve, launchBrowser, newGamePage, saveFigures, difference} = require('./harness');
+const {siteDir, replayBin, openSiteInBrowser, newGamePage, saveFigures, difference} = require('./harness');
 
 // The journey, in order: the same steps become a replay script and taps on the page.
 const kJourney = [
@@ -37,27 +37,22 @@ function replayShots(dir) {
     childProcess.execFileSync(replayBin, ['-'], {input: lines.join('\n') + '\n', stdio: ['pipe', 'ignore', 'inherit']});
 }
 
-let server;
-let browser;
+let site;
 let game;
-let origin;
 const figures = {};
 let shotsDir;
 
 before(async () => {
     shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), 'pk-web-'));
     replayShots(shotsDir);
-    server = await serve(siteDir);
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await launchBrowser();
-    game = await newGamePage(browser);
-    await game.open(origin);
+    site = await openSiteInBrowser();
+    game = await newGamePage(site.browser);
+    await game.open(site.origin);
     figures.firstFrameMs = Math.round(await game.page.evaluate(() => Module.firstFrameMs));
 });
 
 after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
+    if (site) await site.close();
     if (shotsDir) fs.rmSync(shotsDir, {recursive: true, force: true});
     saveFigures('journey', figures);
 });
@@ -99,7 +94,7 @@ test('More sends the open-URL request to the page as a DOM event, and opens noth
     await game.advance(3);
     await game.tap(106, 98);
     assert.deepEqual(await game.page.evaluate(() => window.openedURLs), ['Chartboost_othergames']);
-    assert.equal(browser.contexts()[0].pages().length, 1);
+    assert.equal(site.browser.contexts()[0].pages().length, 1);
     assert.ok(game.lines.includes('open URL requested: Chartboost_othergames'));
 });
 

@@ -4,21 +4,16 @@
 'use strict';
 const {test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
-const {siteDir, serve, launchBrowser, newGamePage} = require('./harness');
+const {openSiteInBrowser, newGamePage} = require('./harness');
 
-let server;
-let browser;
-let origin;
+let site;
 
 before(async () => {
-    server = await serve(siteDir);
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await launchBrowser();
+    site = await openSiteInBrowser();
 });
 
 after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
+    if (site) await site.close();
 });
 
 // Replaces the page's clock and animation frames before any script runs: time moves only when
@@ -53,9 +48,9 @@ async function framesOver(page, count, ms) {
 }
 
 test('one second of animation frames steps the game 60 times at any refresh rate', async () => {
-    const game = await newGamePage(browser);
+    const game = await newGamePage(site.browser);
     await game.page.addInitScript(installFakeScreen);
-    await game.page.goto(`${origin}/index.html`);
+    await game.page.goto(`${site.origin}/index.html`);
     await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
     for (const hz of [60, 90, 120, 144]) {
         assert.equal(await framesOver(game.page, hz, 1000 / hz), 60, `${hz} Hz`);

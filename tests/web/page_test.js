@@ -4,21 +4,16 @@
 const {test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
 const {PNG} = require('pngjs');
-const {siteDir, serve, launchBrowser, newGamePage, difference} = require('./harness');
+const {openSiteInBrowser, launchBrowser, newGamePage, difference} = require('./harness');
 
-let server;
-let browser;
-let origin;
+let site;
 
 before(async () => {
-    server = await serve(siteDir);
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await launchBrowser();
+    site = await openSiteInBrowser();
 });
 
 after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
+    if (site) await site.close();
 });
 
 // The touch-location lines the game logs for every finger that lifts, as canvas points.
@@ -27,8 +22,8 @@ function liftedAt(game) {
 }
 
 test('on a phone the canvas is fitted show-all, sharp, and touches land on fractional canvas points', async () => {
-    const game = await newGamePage(browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
-    await game.open(origin);
+    const game = await newGamePage(site.browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
+    await game.open(site.origin);
     const box = await game.page.locator('#canvas').boundingBox();
     const scale = 390 / 768;
     assert.ok(Math.abs(box.width - 390) < 0.01 && Math.abs(box.height - 1024 * scale) < 0.01);
@@ -45,8 +40,8 @@ test('on a phone the canvas is fitted show-all, sharp, and touches land on fract
 });
 
 test('two fingers reach the game one by one, each with its own end', async () => {
-    const game = await newGamePage(browser);
-    await game.open(origin);
+    const game = await newGamePage(site.browser);
+    await game.open(site.origin);
     await game.touches([[[100, 100], [120, 110]], [[600, 900], [580, 880]]]);
     await game.advance(0);
     assert.deepEqual(liftedAt(game).sort((a, b) => a[0] - b[0]), [[120, 110], [580, 880]]);
@@ -54,8 +49,8 @@ test('two fingers reach the game one by one, each with its own end', async () =>
 });
 
 test('a hidden page freezes the game and its sound until it is shown again', async () => {
-    const game = await newGamePage(browser);
-    await game.open(origin);
+    const game = await newGamePage(site.browser);
+    await game.open(site.origin);
     const setHidden = (hidden) => game.page.evaluate((h) => {
         Object.defineProperty(document, 'hidden', {value: h, configurable: true});
         document.dispatchEvent(new Event('visibilitychange'));
@@ -75,9 +70,9 @@ test('a hidden page freezes the game and its sound until it is shown again', asy
 });
 
 test('a failed download shows a message with a retry, and the retry loads the game', async () => {
-    const game = await newGamePage(browser);
+    const game = await newGamePage(site.browser);
     await game.page.route('**/pizza-kitchen.data', (route) => route.abort());
-    await game.page.goto(`${origin}/index.html?paused`);
+    await game.page.goto(`${site.origin}/index.html?paused`);
     await game.page.locator('#failure').waitFor({state: 'visible'});
     assert.match(await game.page.locator('#failure').innerText(), /could not be loaded/);
     await game.page.unroute('**/pizza-kitchen.data');
@@ -88,8 +83,8 @@ test('a failed download shows a message with a retry, and the retry loads the ga
 });
 
 test('sound starts with the first touch: the music loops and the menu\'s Play plays its effect', async () => {
-    const game = await newGamePage(browser);
-    await game.open(origin);
+    const game = await newGamePage(site.browser);
+    await game.open(site.origin);
     const audio = () => game.page.evaluate(() => {
         const a = Module.pkPage.audio;
         return {
@@ -114,8 +109,8 @@ test('sound starts with the first touch: the music loops and the menu\'s Play pl
 });
 
 test('a lost drawing context comes back with the same picture', async () => {
-    const game = await newGamePage(browser);
-    await game.open(origin);
+    const game = await newGamePage(site.browser);
+    await game.open(site.origin);
     await game.page.waitForFunction(() => Module.pkPage.fontsReady());
     await game.advance(5);
     const shot = async () => PNG.sync.read(await game.page.locator('#canvas').screenshot());
@@ -139,14 +134,14 @@ test('a lost drawing context comes back with the same picture', async () => {
 });
 
 test('a slow download shows a growing progress bar until the first frame', async () => {
-    const game = await newGamePage(browser);
+    const game = await newGamePage(site.browser);
     const cdp = await game.page.context().newCDPSession(game.page);
     await cdp.send('Network.enable');
     // About two seconds for the whole game.
     await cdp.send(
         'Network.emulateNetworkConditions',
         {offline: false, latency: 0, downloadThroughput: 1.5e6, uploadThroughput: -1});
-    await game.page.goto(`${origin}/index.html?paused`, {waitUntil: 'commit'});
+    await game.page.goto(`${site.origin}/index.html?paused`, {waitUntil: 'commit'});
     const fill = () => game.page.evaluate(() => parseFloat(document.getElementById('bar-fill').style.width) || 0);
     await game.page.waitForFunction(() => parseFloat(document.getElementById('bar-fill').style.width) > 10);
     const part = await fill();
@@ -161,7 +156,7 @@ test('a slow download shows a growing progress bar until the first frame', async
 test('a browser without WebGL2 gets the failure message, not a blank page', async () => {
     const withoutWebGL = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
     const game = await newGamePage(withoutWebGL);
-    await game.page.goto(`${origin}/index.html`);
+    await game.page.goto(`${site.origin}/index.html`);
     await game.page.locator('#failure').waitFor({state: 'visible'});
     assert.match(await game.page.locator('#failure-detail').innerText(), /WebGL2 is not available/);
     await withoutWebGL.close();

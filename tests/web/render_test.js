@@ -3,23 +3,20 @@
 'use strict';
 const {test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
-const {siteDir, serve, launchBrowser, newGamePage} = require('./harness');
+const {openSiteInBrowser, newGamePage} = require('./harness');
 
-let server;
-let browser;
+let site;
 let game;
 
 before(async () => {
-    server = await serve(siteDir);
-    browser = await launchBrowser();
-    game = await newGamePage(browser);
-    await game.open(`http://127.0.0.1:${server.address().port}`);
+    site = await openSiteInBrowser();
+    game = await newGamePage(site.browser);
+    await game.open(site.origin);
     await game.page.waitForFunction(() => Module.pkPage.fontsReady());
 });
 
 after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
+    if (site) await site.close();
 });
 
 const maskTexels = () => game.page.evaluate(() => Module._pk_test_mask_texels_uploaded());
