@@ -11,7 +11,8 @@ std::vector<std::uint8_t> chunk(const char* type, std::vector<std::uint8_t> data
     const auto length = static_cast<std::uint32_t>(data.size());
     std::vector<std::uint8_t> out = {std::uint8_t(length >> 24), std::uint8_t(length >> 16), std::uint8_t(length >> 8),
                                      std::uint8_t(length)};
-    out.insert(out.end(), type, type + 4);
+    // Byte by byte: GCC 12 at -O3 takes the range insert from a string literal for an overread.
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(type[i]));
     out.insert(out.end(), data.begin(), data.end());
     out.insert(out.end(), 4, 0);  // the CRC, which the decoder does not check
     return out;
