@@ -39,7 +39,9 @@ struct Walk {
     void image(const Affine& world, Size size, const Texture* texture, Rect source, std::uint8_t opacity,
                const Affine* mask, const DotCanvas* stencil) {
         if (size.width <= 0.0f || size.height <= 0.0f || !onCanvas(world, size)) return;
-        DrawCommand& c = out.emplace_back();
+        // Filled as one value: growing the vector by a default command first cleared it with a slow
+        // string store before every field was written again.
+        DrawCommand c;
         c.transform = world;
         c.size = size;
         c.texture = texture;
@@ -50,6 +52,7 @@ struct Walk {
             c.mask = &stencil->mask();
             c.maskTransform = *mask;
         }
+        out.push_back(c);
     }
 
     void particles(const Affine& world, const ParticleEmitter& emitter) {
