@@ -10,10 +10,6 @@ namespace engine {
 
 namespace {
 
-// Durations often come from floats (0.7f is 0.69999999 s) and frame times from sums of 1/60 s:
-// an action due within this slack of a frame ends on that frame instead of running one more.
-constexpr double kTimeSlack = 1e-4;
-
 constexpr double kBackOvershoot = 1.70158;
 
 float lerp(float from, float to, double t) {
@@ -175,29 +171,18 @@ private:
     bool called_ = false;
 };
 
-// Drives one child through a timeline: `advance` feeds it time and reports what is left over.
-class ChildClock {
-public:
-    void begin(Action& child, Node* target) {
-        child.start(target);
-        elapsed_ = 0.0;
+// Brings `child`, which started at `childStart` of its parent's time, to the parent's `time`. Returns
+// false while the child still runs; a child that ends hands what is left of the time to the next one.
+bool childEnded(Action& child, double childStart, double time) {
+    const double end = childStart + child.duration();
+    if (time + Action::kTimeSlack < end) {
+        // A child that began within the slack of its start must not run before it.
+        child.advanceTo(std::max(time - childStart, 0.0));
+        return false;
     }
-    // Gives the child up to `dt`; returns the unused time, or a negative value when the child still runs.
-    double advance(Action& child, double dt) {
-        const double left = child.duration() - elapsed_;
-        if (dt + kTimeSlack >= left) {
-            child.step(std::max(left, 0.0));
-            elapsed_ = child.duration();
-            return std::max(dt - left, 0.0);
-        }
-        child.step(dt);
-        elapsed_ += dt;
-        return -1.0;
-    }
-
-private:
-    double elapsed_ = 0.0;
-};
+    child.advanceTo(child.duration());
+    return true;
+}
 
 class Sequence final : public Action {
 public:
@@ -205,16 +190,27 @@ public:
     void start(Node* target) override {
         Action::start(target);
         index_ = 0;
-        played_ = 0.0;
-        if (!actions_.empty()) clock_.begin(*actions_[0], target);
+        childStart_ = 0.0;
+        if (!actions_.empty()) actions_[0]->start(target);
     }
-    bool step(double dt) override {
-        elapsed_ += dt;
-        advance(dt);
-        return isDone();
+    bool advanceTo(double time) override {
+        // An eased parent may ask for an earlier time; a sequence never runs backwards.
+        elapsed_ = std::max(elapsed_, time);
+        while (index_ < actions_.size()) {
+            Action& child = *actions_[index_];
+            if (!childEnded(child, childStart_, elapsed_)) return false;
+            childStart_ += child.duration();
+            if (++index_ < actions_.size()) actions_[index_]->start(target_);
+        }
+        return true;
     }
-    void update(double t) override { advance(std::max(t * duration_ - played_, 0.0)); }
+    void update(double t) override { advanceTo(t * duration_); }
     bool isDone() const override { return started_ && index_ >= actions_.size(); }
+    bool runningLeaf(RunningLeaf& out) override {
+        if (index_ >= actions_.size() || !actions_[index_]->runningLeaf(out)) return false;
+        out.start += childStart_;
+        return true;
+    }
     std::unique_ptr<Action> clone() const override {
         std::vector<ActionPtr> copies;
         for (const ActionPtr& a : actions_) copies.push_back(a->clone());
@@ -227,21 +223,10 @@ private:
         for (const ActionPtr& a : actions) total += a->duration();
         return total;
     }
-    // Time left over when one child ends flows into the next within the same step.
-    void advance(double dt) {
-        played_ += dt;
-        while (index_ < actions_.size()) {
-            const double spare = clock_.advance(*actions_[index_], dt);
-            if (spare < 0.0) return;
-            dt = spare;
-            if (++index_ < actions_.size()) clock_.begin(*actions_[index_], target_);
-        }
-    }
 
     std::vector<ActionPtr> actions_;
     std::size_t index_ = 0;
-    double played_ = 0.0;
-    ChildClock clock_;
+    double childStart_ = 0.0;
 };
 
 // Repeats `inner` `times` times, or for ever when `times` is negative.
@@ -254,38 +239,37 @@ public:
     void start(Node* target) override {
         Action::start(target);
         done_ = 0;
-        played_ = 0.0;
-        if (times_ != 0) clock_.begin(*inner_, target);
+        roundStart_ = 0.0;
+        if (times_ != 0) inner_->start(target);
     }
-    bool step(double dt) override {
-        elapsed_ += dt;
-        advance(dt);
-        return isDone();
+    bool advanceTo(double time) override {
+        elapsed_ = std::max(elapsed_, time);
+        while (forever() || done_ < times_) {
+            if (!childEnded(*inner_, roundStart_, elapsed_)) return false;
+            ++done_;
+            roundStart_ += inner_->duration();
+            if (forever() || done_ < times_) inner_->start(target_);
+            // An endless repeat of an instant action runs once per frame, not endlessly within one.
+            if (forever() && inner_->duration() <= kTimeSlack) return false;
+        }
+        return true;
     }
-    void update(double t) override { advance(std::max(t * duration_ - played_, 0.0)); }
+    void update(double t) override { advanceTo(t * duration_); }
     bool isDone() const override { return started_ && !forever() && done_ >= times_; }
+    bool runningLeaf(RunningLeaf& out) override {
+        if (isDone() || !inner_->runningLeaf(out)) return false;
+        out.start += roundStart_;
+        return true;
+    }
     std::unique_ptr<Action> clone() const override { return std::make_unique<Repeat>(inner_->clone(), times_); }
 
 private:
     bool forever() const { return times_ < 0; }
-    void advance(double dt) {
-        played_ += dt;
-        while (forever() || done_ < times_) {
-            const double spare = clock_.advance(*inner_, dt);
-            if (spare < 0.0) return;
-            ++done_;
-            if (forever() || done_ < times_) clock_.begin(*inner_, target_);
-            // An endless repeat of an instant action runs once per frame, not endlessly within one.
-            if (forever() && inner_->duration() <= kTimeSlack) return;
-            dt = spare;
-        }
-    }
 
     ActionPtr inner_;
     int times_;
     int done_ = 0;
-    double played_ = 0.0;
-    ChildClock clock_;
+    double roundStart_ = 0.0;
 };
 
 class Ease final : public Action {
@@ -346,12 +330,18 @@ void Action::start(Node* target) {
     started_ = true;
 }
 
-bool Action::step(double dt) {
-    elapsed_ += dt;
+bool Action::advanceTo(double time) {
+    elapsed_ = time;
     const bool finished = elapsed_ + kTimeSlack >= duration_;
     update(finished ? 1.0 : elapsed_ / duration_);
     if (finished) elapsed_ = std::max(elapsed_, duration_);
     return finished;
+}
+
+bool Action::runningLeaf(RunningLeaf& out) {
+    if (duration_ <= kTimeSlack || isDone()) return false;
+    out = {this, 0.0};
+    return true;
 }
 
 double backOut(double t) {

@@ -41,9 +41,21 @@ void ActionManager::tick(double dt) {
     // Actions started during the tick begin moving next frame.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].target == nullptr) continue;
+        Entry& entry = entries_[i];
+        if (entry.target == nullptr) continue;
+        entry.time += dt;
+        const double time = entry.time;
+        if (entry.leaf.action != nullptr && entry.leaf.action->advanceWithin(time - entry.leaf.start)) continue;
+        // The action's callbacks may start new actions, which can move the entries.
         Action* action = entries_[i].action.get();
-        if (action->step(dt)) entries_[i].target = nullptr;
+        const bool finished = action->advanceTo(time);
+        Entry& after = entries_[i];
+        if (after.target == nullptr) continue;
+        if (finished) {
+            after.target = nullptr;
+        } else if (!action->runningLeaf(after.leaf)) {
+            after.leaf = {};
+        }
     }
     ticking_ = false;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.target; }),

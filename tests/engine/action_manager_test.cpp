@@ -2,7 +2,9 @@
 #include <engine/node.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/fake_host.h"
 
@@ -39,6 +41,51 @@ TEST(ActionManager, TicksInStartOrder) {
     b.runAction(engine::callBack([&] { order += "B"; }));
     world.frames(1);
     EXPECT_EQ(order, "baB");
+}
+
+// Between the ends of its running leaf the manager brings only that leaf forward; every composite
+// shape must still give, frame by frame, what stepping the whole action gives.
+TEST(ActionManager, FramesMatchSteppingTheWholeAction) {
+    using engine::ActionPtr;
+    const std::pair<const char*, std::function<ActionPtr()>> shapes[] = {
+        {"pulse",
+         [] { return engine::repeatForever(engine::sequence(engine::scaleTo(0.5, 0.9f), engine::scaleTo(0.5, 1))); }},
+        {"float durations",
+         [] {
+             return engine::sequence(engine::delay(0.7f), engine::moveTo(1.7f, {70, 170}), engine::fadeTo(0.3f, 0));
+         }},
+        {"nested repeats",
+         [] {
+             return engine::repeat(
+                 engine::sequence(engine::rotateBy(0.25, 90), engine::repeat(engine::moveTo(0.1, {5, 5}), 3)), 4);
+         }},
+        {"eased sequence",
+         [] {
+             return engine::easeBackOut(engine::sequence(engine::moveTo(0.4, {40, 0}), engine::scaleTo(0.4, 2)));
+         }},
+        {"instant steps between leaves",
+         [] {
+             return engine::repeatForever(
+                 engine::sequence(engine::show(), engine::jumpTo(0.35, {10, 0}, 20, 2), engine::delay(0.2)));
+         }},
+    };
+    for (const auto& [what, make] : shapes) {
+        SCOPED_TRACE(what);
+        EngineOnFakeHost world;
+        Node managed, stepped;
+        managed.runAction(make());
+        ActionPtr byHand = make();
+        byHand->start(&stepped);
+        for (int frame = 1; frame <= 200; ++frame) {
+            world.frames(1);
+            byHand->step(1.0 / 60.0);
+            EXPECT_NEAR(managed.position().x, stepped.position().x, 1e-3) << "frame " << frame;
+            EXPECT_NEAR(managed.position().y, stepped.position().y, 1e-3) << "frame " << frame;
+            EXPECT_NEAR(managed.scaleX(), stepped.scaleX(), 1e-5) << "frame " << frame;
+            EXPECT_NEAR(managed.rotation(), stepped.rotation(), 1e-3) << "frame " << frame;
+            EXPECT_EQ(managed.opacity(), stepped.opacity()) << "frame " << frame;
+        }
+    }
 }
 
 TEST(ActionManager, StoppingTheRunningSequenceFromItsOwnCallbackIsSafe) {

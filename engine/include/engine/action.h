@@ -13,8 +13,21 @@ namespace engine {
 class Node;
 
 // Base of every action. Targets are computed in start(), when the action begins to run.
+// An action's state is a function of the time since it started: composites hand each child its own
+// local time, so a child can also be brought forward directly while nothing around it changes.
 class Action {
 public:
+    // Durations often come from floats (0.7f is 0.69999999 s) and frame times from sums of 1/60 s:
+    // an action due within this slack of a frame ends on that frame instead of running one more.
+    static constexpr double kTimeSlack = 1e-4;
+
+    // The innermost action that alone changes while its parent runs, and when it started in the
+    // parent's time.
+    struct RunningLeaf {
+        Action* action = nullptr;
+        double start = 0.0;
+    };
+
     virtual ~Action() = default;
     // Duration in seconds (0 for instant actions).
     double duration() const { return duration_; }
@@ -22,9 +35,22 @@ public:
     virtual void start(Node* target);
     // Sets the action's state at `progress` (0..1) of its duration.
     virtual void update(double progress) = 0;
+    // Brings the action to `time` seconds after its start; returns true once it has finished.
+    virtual bool advanceTo(double time);
     // Advances by dt seconds; returns true once the action has finished.
-    virtual bool step(double dt);
+    bool step(double dt) { return advanceTo(elapsed_ + dt); }
     virtual bool isDone() const { return elapsed_ >= duration_ && started_; }
+    // The leaf that runs now, for callers that bring it forward directly; false when there is none
+    // (an instant action, a finished composite).
+    virtual bool runningLeaf(RunningLeaf& out);
+    // Brings a running leaf to `time` when that stays short of its end, and returns false otherwise,
+    // leaving the end to whoever drives it.
+    bool advanceWithin(double time) {
+        if (time + kTimeSlack >= duration_) return false;
+        elapsed_ = time > 0.0 ? time : 0.0;
+        update(elapsed_ / duration_);
+        return true;
+    }
     // An independent copy, not started, for repeats.
     virtual std::unique_ptr<Action> clone() const = 0;
     Node* target() const { return target_; }

@@ -21,9 +21,13 @@ public:
     void tick(double dt);
 
 private:
+    // `time` is the action's age. Between the ends of its running leaf only that leaf changes, so a
+    // frame brings the leaf forward directly instead of stepping through every composite around it.
     struct Entry {
         Node* target;
         ActionPtr action;
+        double time = 0.0;
+        Action::RunningLeaf leaf{};
     };
     std::vector<Entry> entries_;
     bool ticking_ = false;
