@@ -19,6 +19,11 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Commands start as a copy of this one and are then filled: growing the list by a fresh default
+// cleared each with a slow string store, and a command built on the stack was read back before its
+// narrow stores had landed.
+const DrawCommand kBlankCommand{};
+
 struct Walk {
     Size canvas;
     DrawList& out;
@@ -39,9 +44,7 @@ struct Walk {
     void image(const Affine& world, Size size, const Texture* texture, Rect source, std::uint8_t opacity,
                const Affine* mask, const DotCanvas* stencil) {
         if (size.width <= 0.0f || size.height <= 0.0f || !onCanvas(world, size)) return;
-        // Filled as one value: growing the vector by a default command first cleared it with a slow
-        // string store before every field was written again.
-        DrawCommand c;
+        DrawCommand& c = out.emplace_back(kBlankCommand);
         c.transform = world;
         c.size = size;
         c.texture = texture;
@@ -52,7 +55,6 @@ struct Walk {
             c.mask = &stencil->mask();
             c.maskTransform = *mask;
         }
-        out.push_back(c);
     }
 
     void particles(const Affine& world, const ParticleEmitter& emitter) {
@@ -72,7 +74,7 @@ struct Walk {
             const Affine centred = local.then(Affine{1, 0, 0, 1, -quad.width / 2, -quad.height / 2});
             const Affine transform = world.then(centred);
             if (!onCanvas(transform, quad)) continue;
-            DrawCommand& c = out.emplace_back();
+            DrawCommand& c = out.emplace_back(kBlankCommand);
             c.transform = transform;
             c.size = quad;
             c.texture = texture;
@@ -112,7 +114,7 @@ struct Walk {
             case DrawRole::Text: {
                 if (!onCanvas(world, size)) return;
                 const auto& label = static_cast<const Label&>(node);
-                DrawCommand& c = out.emplace_back();
+                DrawCommand& c = out.emplace_back(kBlankCommand);
                 c.kind = DrawKind::Text;
                 c.transform = world;
                 c.size = size;
