@@ -128,12 +128,6 @@ struct Walk {
         }
     }
 
-    // Hidden subtrees and transparent leaves (most parked tools and unlaid pieces) are skipped
-    // before any other work; the fields read share the node's first cache line.
-    static bool drawsNothing(const Node& node) {
-        return !node.visible() || (node.opacity() == 0 && node.childCount() == 0);
-    }
-
     static bool isIdentity(const Affine& t) {
         return t.a == 1.0f && t.b == 0.0f && t.c == 0.0f && t.d == 1.0f && t.tx == 0.0f && t.ty == 0.0f;
     }
@@ -141,7 +135,7 @@ struct Walk {
     // `parentWorld` is null when it is the identity, as for the children of a scene or a layer at
     // the origin: most nodes of a screen then skip composing transforms.
     void visit(const Node& node, const Affine* parentWorld, const Affine* mask, const DotCanvas* stencil) {
-        if (drawsNothing(node)) return;
+        if (node.drawsNothing()) return;
         const bool leaf = node.childCount() == 0;
         const Affine world = parentWorld != nullptr ? parentWorld->then(node.localTransform()) : node.localTransform();
         if (node.opacity() > 0) own(node, world, mask, stencil);
@@ -159,10 +153,7 @@ struct Walk {
             childMask = world.then(stencil->localTransform()).inverted();
             mask = &childMask;
         }
-        for (const Node* child : node.sortedChildren()) {
-            // Checked before the call too, so the many skipped children cost none.
-            if (!drawsNothing(*child)) visit(*child, childrenParent, mask, stencil);
-        }
+        for (const Node* child : node.drawnChildren()) visit(*child, childrenParent, mask, stencil);
     }
 };
 

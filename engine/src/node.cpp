@@ -24,7 +24,9 @@ void stopSubtree(Node& node, Engine& engine) {
 
 }  // namespace
 
-Node::Node() {
+Node::Node() : Node(DrawRole::None) {}
+
+Node::Node(DrawRole role) : drawRole_(role) {
     if (Engine* engine = Engine::current()) engine->nodeCreated();
 }
 
@@ -74,7 +76,7 @@ void Node::setContentSize(Size s) {
 
 void Node::setZOrder(int z) {
     zOrder_ = z;
-    if (parent_ != nullptr) parent_->sortDirty_ = true;
+    if (parent_ != nullptr) parent_->sortDirty_ = parent_->drawnDirty_ = true;
 }
 
 Node* Node::addChild(std::unique_ptr<Node> child, int z) {
@@ -86,8 +88,10 @@ Node* Node::addChild(std::unique_ptr<Node> child, int z) {
     raw->parent_ = this;
     raw->zOrder_ = z;
     raw->arrival_ = nextArrival++;
+    // A transparent node draws once it holds a child.
+    if (children_.empty()) drawnChanged();
     children_.push_back(std::move(child));
-    sortDirty_ = true;
+    sortDirty_ = drawnDirty_ = true;
     return raw;
 }
 
@@ -97,7 +101,8 @@ void Node::removeFromParent() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
-    parent_->sortDirty_ = true;
+    parent_->sortDirty_ = parent_->drawnDirty_ = true;
+    if (siblings.empty()) parent_->drawnChanged();
     parent_ = nullptr;
     if (Engine* engine = Engine::current()) {
         stopSubtree(*this, *engine);
@@ -136,6 +141,18 @@ const Affine& Node::localTransform() const {
         transformDirty_ = false;
     }
     return local_;
+}
+
+const std::vector<Node*>& Node::drawnChildren() const {
+    const std::vector<Node*>& sorted = sortedChildren();
+    if (drawnDirty_) {
+        drawn_.clear();
+        for (Node* child : sorted) {
+            if (!child->drawsNothing()) drawn_.push_back(child);
+        }
+        drawnDirty_ = false;
+    }
+    return drawn_;
 }
 
 Affine Node::worldTransform() const {

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "resource_fake_host.h"
 
@@ -94,6 +96,63 @@ TEST(DrawList, SkipsWhatCannotBeSeen) {
         c.change(scene);
         EXPECT_EQ(scene.draws(scene.sprite), c.sprite) << c.what;
         EXPECT_EQ(scene.draws(scene.child), c.child) << c.what;
+    }
+}
+
+// Each parent keeps the list of its children that may draw; every change that makes a node appear,
+// vanish or move in the order must reach that list before the next frame. Nodes added here show a dot.
+TEST(DrawList, ChangesAfterAFrameShowInTheNext) {
+    const struct {
+        const char* what;
+        std::function<void(Scene&)> before, after;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {"a transparent leaf made opaque",
+         [](Scene& s) { s.child->setOpacity(0); },
+         [](Scene& s) { s.child->setOpacity(255); },
+         {"sprite", "child"}},
+        {"a leaf made transparent", [](Scene&) {}, [](Scene& s) { s.child->setOpacity(0); }, {"sprite"}},
+        {"a hidden node shown",
+         [](Scene& s) { s.sprite->setVisible(false); },
+         [](Scene& s) { s.sprite->setVisible(true); },
+         {"sprite", "child"}},
+        {"a transparent leaf that gains a child",
+         [](Scene& s) {
+             s.child->setOpacity(0);
+             s.sprite->setOpacity(0);
+         },
+         [](Scene& s) { s.child->addChild(Sprite::create("dot_8x8.png")); },
+         {"dot"}},
+        {"one of two children removed",
+         [](Scene& s) { s.sprite->addChild(Sprite::create("dot_8x8.png")); },
+         [](Scene& s) { s.child->removeFromParent(); },
+         {"sprite", "dot"}},
+        {"a node that loses its last child",
+         [](Scene& s) { s.sprite->setOpacity(0); },
+         [](Scene& s) { s.child->removeFromParent(); },
+         {}},
+        {"a node raised above a later sibling",
+         [](Scene& s) {
+             s.parent->addChild(Sprite::create("dot_8x8.png"))->setPosition({100.0f, 100.0f});
+         },
+         [](Scene& s) { s.sprite->setZOrder(1); },
+         {"dot", "sprite", "child"}},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        const engine::Texture* spriteTexture = scene.sprite->texture();
+        const engine::Texture* childTexture = scene.child->texture();
+        c.before(scene);
+        build(scene.root);
+        c.after(scene);
+        scene.world.engine.frame(1.0 / 60.0);  // removed nodes die here
+        std::vector<std::string> drawn;
+        for (const auto& command : build(scene.root)) {
+            drawn.push_back(command.texture == spriteTexture  ? "sprite"
+                            : command.texture == childTexture ? "child"
+                                                              : "dot");
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.what;
     }
 }
 

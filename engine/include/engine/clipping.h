@@ -36,10 +36,10 @@ private:
 
 class ClippingRegion : public Node {
 public:
+    ClippingRegion() : Node(DrawRole::Clip) {}
     // The region takes ownership of its stencil.
     static std::unique_ptr<ClippingRegion> create(std::unique_ptr<DotCanvas> stencil);
     const char* kindName() const override { return "ClippingRegion"; }
-    DrawRole drawRole() const override { return DrawRole::Clip; }
     DotCanvas* stencil() const { return stencil_.get(); }
 
 private:

@@ -13,11 +13,11 @@ enum class VAlign { Top, Center, Bottom };
 
 class Label : public Node {
 public:
+    Label() : Node(DrawRole::Text) {}
     // `font` is a system font name ("Verdana") or a font file in the assets.
     static std::unique_ptr<Label> create(const std::string& text, const std::string& font, float size,
                                          HAlign h = HAlign::Center, VAlign v = VAlign::Top);
     const char* kindName() const override { return "Label"; }
-    DrawRole drawRole() const override { return DrawRole::Text; }
 
     void setText(const std::string& text);
     const std::string& text() const { return text_; }

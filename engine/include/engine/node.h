@@ -38,7 +38,7 @@ public:
     // Class name used by the replay tool's dump ("Node", "Sprite", ...).
     virtual const char* kindName() const { return "Node"; }
     // How the draw list draws this node; plain nodes only hold children.
-    virtual DrawRole drawRole() const { return DrawRole::None; }
+    DrawRole drawRole() const { return drawRole_; }
 
     void setPosition(Vec2 p);
     Vec2 position() const { return position_; }
@@ -55,10 +55,16 @@ public:
     void setRotation(float degrees);
     float rotation() const { return rotation_; }
     // Opacity 0..255; does not cascade to children.
-    void setOpacity(std::uint8_t o) { opacity_ = o; }
+    void setOpacity(std::uint8_t o) {
+        if ((o == 0) != (opacity_ == 0)) drawnChanged();
+        opacity_ = o;
+    }
     std::uint8_t opacity() const { return opacity_; }
     // A hidden node hides its whole subtree but keeps its box for hit tests.
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        if (v != visible_) drawnChanged();
+        visible_ = v;
+    }
     bool visible() const { return visible_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& name() const { return name_; }
@@ -81,6 +87,11 @@ public:
     // Children in drawing order (z-order, then order of addition).
     const std::vector<Node*>& sortedChildren() const;
     std::size_t childCount() const { return children_.size(); }
+    // True when neither the node nor anything under it can show: hidden, or a transparent leaf.
+    bool drawsNothing() const { return !visible_ || (opacity_ == 0 && children_.empty()); }
+    // The children that may show, in drawing order: what the draw-list walk visits. A screen keeps
+    // hundreds of transparent pieces and parked tools, which this list leaves out until they change.
+    const std::vector<Node*>& drawnChildren() const;
 
     // Transform from this node's content space to its parent's space.
     const Affine& localTransform() const;
@@ -117,6 +128,10 @@ public:
         return hasTimer(timerKeyOf(method));
     }
 
+protected:
+    // For the kinds of node that draw something themselves.
+    explicit Node(DrawRole role);
+
 private:
     template <class T>
     std::function<void(float)> boundTimer(void (T::*method)(float)) {
@@ -127,11 +142,16 @@ private:
     void unscheduleTimer(const TimerKey& key);
     bool hasTimer(const TimerKey& key) const;
     void markTransformDirty();
+    // Tells the parent that whether this node draws anything may have changed.
+    void drawnChanged() {
+        if (parent_ != nullptr) parent_->drawnDirty_ = true;
+    }
 
     // The draw-list walk reads these first for every node, most of which it then skips: they share
     // the object's first cache line.
     std::uint8_t opacity_ = 255;
     bool visible_ = true;
+    const DrawRole drawRole_;
     std::vector<std::unique_ptr<Node>> children_;
     Vec2 position_{};
     Vec2 anchor_{0.5f, 0.5f};
@@ -145,6 +165,8 @@ private:
     Node* parent_ = nullptr;
     mutable std::vector<Node*> sorted_;
     mutable bool sortDirty_ = false;
+    mutable std::vector<Node*> drawn_;
+    mutable bool drawnDirty_ = false;
     mutable Affine local_{};
     mutable bool transformDirty_ = true;
 };

@@ -60,11 +60,11 @@ struct Particle {
 
 class ParticleEmitter : public Node, public FrameSimulated {
 public:
+    ParticleEmitter() : Node(DrawRole::Particles) {}
     // An emitter from a property list; a bad file logs one error and yields an emitter that emits nothing.
     static std::unique_ptr<ParticleEmitter> create(const std::string& plistFile);
     ~ParticleEmitter() override;
     const char* kindName() const override { return "ParticleEmitter"; }
-    DrawRole drawRole() const override { return DrawRole::Particles; }
 
     // Advances the simulation; called by the engine once per frame.
     void simulate(double dt) override;

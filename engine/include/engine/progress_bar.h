@@ -12,9 +12,9 @@ struct Texture;
 
 class ProgressBar : public Node {
 public:
+    ProgressBar() : Node(DrawRole::Bar) {}
     static std::unique_ptr<ProgressBar> create(const std::string& file);
     const char* kindName() const override { return "ProgressBar"; }
-    DrawRole drawRole() const override { return DrawRole::Bar; }
 
     // 0..100, clamped.
     void setPercentage(float percent);

@@ -12,10 +12,10 @@ struct Texture;
 
 class Sprite : public Node {
 public:
+    Sprite() : Node(DrawRole::Image) {}
     // A sprite showing `file` at its natural pixel size.
     static std::unique_ptr<Sprite> create(const std::string& file);
     const char* kindName() const override { return "Sprite"; }
-    DrawRole drawRole() const override { return DrawRole::Image; }
 
     // Swaps the image, keeping content size and texture rectangle.
     void setImage(const std::string& file);
