@@ -1,6 +1,8 @@
 #include <engine/action_manager.h>
+#include <engine/node.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -12,28 +14,53 @@ Action* ActionManager::add(Node* target, ActionPtr action) {
     Action* raw = action.get();
     raw->start(target);
     entries_.push_back({target, std::move(action)});
+    ++target->runningActions_;
     return raw;
 }
 
+// Most nodes that die or leave run no action: they cost no pass over the list.
 void ActionManager::stopAll(Node* target) {
-    if (target == nullptr) return;
+    if (target == nullptr || target->runningActions_ == 0) return;
     for (Entry& e : entries_) {
-        if (e.target == target) e.target = nullptr;
+        if (e.target == target) release(e);
     }
-    if (!ticking_) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.target; }),
-                       entries_.end());
+    dropStopped();
+}
+
+void ActionManager::stopAllUnder(const Node& root) {
+    std::unordered_set<const Node*> moving;
+    std::vector<const Node*> pending{&root};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (node->runningActions_ > 0) moving.insert(node);
+        for (const auto& child : node->children_) pending.push_back(child.get());
     }
+    if (moving.empty()) return;
+    for (Entry& e : entries_) {
+        if (e.target != nullptr && moving.count(e.target) > 0) release(e);
+    }
+    dropStopped();
 }
 
 std::size_t ActionManager::countFor(const Node* target) const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) { return e.target == target; }));
+    return target != nullptr ? target->runningActions_ : 0;
 }
 
 std::size_t ActionManager::count() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.target != nullptr; }));
+}
+
+void ActionManager::release(Entry& entry) {
+    --entry.target->runningActions_;
+    entry.target = nullptr;
+}
+
+void ActionManager::dropStopped() {
+    if (ticking_) return;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.target; }),
+                   entries_.end());
 }
 
 void ActionManager::tick(double dt) {
@@ -52,14 +79,13 @@ void ActionManager::tick(double dt) {
         Entry& after = entries_[i];
         if (after.target == nullptr) continue;
         if (finished) {
-            after.target = nullptr;
+            release(after);
         } else if (!action->runningLeaf(after.leaf)) {
             after.leaf = {};
         }
     }
     ticking_ = false;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.target; }),
-                   entries_.end());
+    dropStopped();
 }
 
 }  // namespace engine

@@ -14,12 +14,11 @@ std::uint64_t nextArrival = 1;
 
 constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
 
-// A removed subtree stops moving and ticking at once, even though it dies only after the frame.
-void stopSubtree(Node& node, Engine& engine) {
-    engine.actions().stopAll(&node);
+// A removed subtree stops ticking and listening at once, even though it dies only after the frame.
+void unhookSubtree(Node& node, Engine& engine) {
     engine.scheduler().unscheduleAll(&node);
     engine.touches().removeAll(&node);
-    for (Node* child : node.sortedChildren()) stopSubtree(*child, engine);
+    for (Node* child : node.sortedChildren()) unhookSubtree(*child, engine);
 }
 
 }  // namespace
@@ -32,7 +31,13 @@ Node::Node(DrawRole role) : drawRole_(role) {
 
 Node::~Node() {
     if (Engine* engine = Engine::current()) {
-        engine->actions().stopAll(this);
+        // A whole tree going (a scene, a removed subtree) stops its actions in one pass from its root;
+        // its nodes then find nothing left to stop.
+        if (parent_ == nullptr) {
+            engine->actions().stopAllUnder(*this);
+        } else {
+            engine->actions().stopAll(this);
+        }
         engine->scheduler().unscheduleAll(this);
         engine->touches().removeAll(this);
         engine->nodeDestroyed();
@@ -105,7 +110,8 @@ void Node::removeFromParent() {
     if (siblings.empty()) parent_->drawnChanged();
     parent_ = nullptr;
     if (Engine* engine = Engine::current()) {
-        stopSubtree(*this, *engine);
+        engine->actions().stopAllUnder(*this);
+        unhookSubtree(*this, *engine);
         engine->bury(std::move(self));
     }
 }

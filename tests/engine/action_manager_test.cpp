@@ -110,6 +110,28 @@ TEST(ActionManager, ActionStartedDuringATickMovesFromTheNextFrame) {
     EXPECT_NEAR(node.position().x, 10.0f, 1e-3);
 }
 
+// A tree that leaves or dies stops the actions of every node in it in one pass, and no others.
+TEST(ActionManager, ATreeThatGoesStopsEveryActionInItAndNoOthers) {
+    EngineOnFakeHost world;
+    Node root;
+    Node* sibling = root.addChild(std::make_unique<Node>());
+    Node* branch = root.addChild(std::make_unique<Node>());
+    Node* leaf = branch->addChild(std::make_unique<Node>())->addChild(std::make_unique<Node>());
+    for (Node* n : {sibling, branch, leaf}) n->runAction(engine::moveTo(1, {100, 0}));
+    leaf->runAction(engine::rotateBy(1, 90));
+    branch->removeFromParent();
+    EXPECT_EQ(branch->runningActionCount(), 0u);
+    EXPECT_EQ(leaf->runningActionCount(), 0u);
+    EXPECT_EQ(sibling->runningActionCount(), 1u);
+    world.seconds(0.5);  // the removed branch dies after the first frame
+    EXPECT_NEAR(sibling->position().x, 50.0f, 1e-3);
+
+    auto tree = std::make_unique<Node>();
+    tree->addChild(std::make_unique<Node>())->runAction(engine::repeatForever(engine::rotateBy(1, 90)));
+    tree.reset();
+    EXPECT_EQ(world.engine.actions().count(), 1u);
+}
+
 TEST(ActionManager, NodeDestroyedByAnotherNodesCallbackStopsCleanly) {
     EngineOnFakeHost world;
     Node killer;

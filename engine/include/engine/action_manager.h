@@ -13,6 +13,8 @@ public:
     Action* add(Node* target, ActionPtr action);
     // Stops every action of `target` at once; safe from inside one of them.
     void stopAll(Node* target);
+    // Stops every action of `root` and of every node under it, in one pass over the running actions.
+    void stopAllUnder(const Node& root);
     // Number of running actions of `target`.
     std::size_t countFor(const Node* target) const;
     // Number of running actions of all nodes.
@@ -29,6 +31,11 @@ private:
         double time = 0.0;
         Action::RunningLeaf leaf{};
     };
+    // Marks the entry stopped and its node one action lighter.
+    static void release(Entry& entry);
+    // Closes up the list after stops, unless a tick is walking it.
+    void dropStopped();
+
     std::vector<Entry> entries_;
     bool ticking_ = false;
 };

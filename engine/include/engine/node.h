@@ -169,6 +169,9 @@ private:
     mutable bool drawnDirty_ = false;
     mutable Affine local_{};
     mutable bool transformDirty_ = true;
+    // Kept by the action manager, so that a node without actions is stopped without a search.
+    std::uint32_t runningActions_ = 0;
+    friend class ActionManager;
 };
 
 }  // namespace engine
