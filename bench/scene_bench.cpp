@@ -47,8 +47,22 @@ void AdvanceAndBuildDrawList(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// Destroying such a scene, as a scene change does: every sprite's action goes with it.
+void TearDownScene(benchmark::State& state) {
+    QuietHost host;
+    engine::Engine engine({host, host, host});
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = pulsingScene(state.range(0));
+        state.ResumeTiming();
+        scene.reset();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(AdvanceFrame)->Arg(100)->Arg(800)->Arg(6400)->Complexity(benchmark::oN);
 BENCHMARK(AdvanceAndBuildDrawList)->Arg(100)->Arg(800)->Arg(6400)->Complexity(benchmark::oN);
+BENCHMARK(TearDownScene)->Arg(100)->Arg(800)->Arg(6400)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
