@@ -51,7 +51,9 @@ test('one second of animation frames steps the game 60 times at any refresh rate
     const game = await newGamePage(site.browser);
     await game.page.addInitScript(installFakeScreen);
     await game.page.goto(`${site.origin}/index.html`);
-    await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
+    // Polled on a timer: playwright polls on animation frames by default, and here those are the fake's,
+    // which run only when the test steps them, so a first frame drawn after the first poll went unseen.
+    await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, null, {polling: 50});
     for (const hz of [60, 90, 120, 144]) {
         assert.equal(await framesOver(game.page, hz, 1000 / hz), 60, `${hz} Hz`);
     }
