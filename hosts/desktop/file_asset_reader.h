@@ -17,7 +17,4 @@ private:
     std::string folder_;
 };
 
-// True when `name` names a file inside the assets folder and cannot reach outside it.
-bool isSafeAssetName(const std::string& name);
-
 }  // namespace desktop

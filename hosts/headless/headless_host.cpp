@@ -24,17 +24,6 @@ namespace {
 constexpr double kFramesPerSecond = 60.0;
 constexpr engine::Size kCanvas{768, 1024};
 
-// Why `name` cannot be an asset name, or "" when it can: it must stay inside the assets folder.
-std::string badAssetName(const std::string& name) {
-    if (name.empty()) return "empty asset name";
-    if (name.find('\0') != std::string::npos) return "asset name contains a NUL byte";
-    if (name.front() == '/') return "asset name is an absolute path";
-    for (const auto& part : std::filesystem::path(name)) {
-        if (part == "..") return "asset name leaves the assets folder";
-    }
-    return "";
-}
-
 // The shortest text that reads back as the same float: 0.4, 1.
 std::string shortest(float value) {
     char text[32];
@@ -179,7 +168,7 @@ void HeadlessHost::append(const std::string& kind, const std::string& text) {
 }
 
 bool HeadlessHost::read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) {
-    error = badAssetName(name);
+    error = engine::assetNameProblem(name);
     if (!error.empty()) return false;
     const std::filesystem::path path = std::filesystem::path(assetsDir_) / name;
     std::error_code ec;
@@ -204,7 +193,7 @@ void HeadlessHost::checkSound(const std::string& file, const char* what) {
     soundsChecked_.push_back(file);
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::path(assetsDir_) / file;
-    if (!badAssetName(file).empty() || !std::filesystem::is_regular_file(path, ec)) {
+    if (!engine::assetNameProblem(file).empty() || !std::filesystem::is_regular_file(path, ec)) {
         record("error", std::string("cannot play ") + what + " \"" + file + "\": no such file");
     } else if (std::filesystem::file_size(path, ec) == 0) {
         // The desktop mixer refuses an empty file too; the replay says so in the same place.

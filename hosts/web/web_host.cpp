@@ -1,6 +1,5 @@
 #include "hosts/web/web_host.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -8,27 +7,9 @@
 
 namespace web {
 
-namespace {
-
-// Names are file names inside the assets folder: no absolute path, no ".." part.
-bool leavesAssets(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return true;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        if (name.compare(start, end - start, "..") == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool WebHost::read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) {
-    if (leavesAssets(name)) {
-        error = "not a name inside the assets";
-        return false;
-    }
+    error = engine::assetNameProblem(name);
+    if (!error.empty()) return false;
     std::ifstream in(assetsDir_ + "/" + name, std::ios::binary);
     if (!in) {
         error = "no such file in the downloaded assets";

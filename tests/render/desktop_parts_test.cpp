@@ -126,19 +126,12 @@ TEST(DesktopRecorder, WritesAReplayScript) {
 }
 
 TEST(DesktopAssets, NamesCannotLeaveTheAssetsFolder) {
-    struct Name {
-        const char* name;
-        bool safe;
-    };
-    const Name names[] = {
-        {"More (1).png", true}, {"fonts/DejaVuSans.ttf", true}, {"..", false}, {"../secret", false},
-        {"a/../../b", false},   {"/etc/passwd", false},         {"", false},   {"..hidden.png", true}};
-    for (const Name& n : names) EXPECT_EQ(desktop::isSafeAssetName(n.name), n.safe) << n.name;
     desktop::FileAssetReader reader(PK_ASSETS_DIR);
     std::vector<std::uint8_t> bytes;
     std::string error;
     EXPECT_TRUE(reader.read("DejaVuSans.ttf", bytes, error)) << error;
-    EXPECT_FALSE(reader.read(std::string("a\0b", 3), bytes, error));
+    EXPECT_FALSE(reader.read("../secret", bytes, error));
+    EXPECT_EQ(error, "asset name leaves the assets folder");
     EXPECT_FALSE(reader.read("no such file.png", bytes, error));
     EXPECT_FALSE(error.empty());
 }

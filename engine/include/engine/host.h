@@ -7,6 +7,11 @@
 
 namespace engine {
 
+// Why `name` cannot name a file inside the assets folder, or "" when it can: it must not be empty,
+// hold a NUL byte, start at the root or climb out through a ".." part. Every host checks names with it
+// before it opens a file.
+std::string assetNameProblem(const std::string& name);
+
 // Reads asset files by the names the game uses ("More (1).png").
 class AssetReader {
 public:
