@@ -18,20 +18,13 @@
 #include <memory>
 #include <vector>
 
+#include "bench/gradient_texture.h"
 #include "bench/quiet_host.h"
 
 namespace {
 
 constexpr engine::Size kCanvas{768, 1024};
 constexpr int kVisibleSprites = 100;
-
-class NoAssets : public engine::AssetReader {
-public:
-    bool read(const std::string&, std::vector<std::uint8_t>&, std::string& error) override {
-        error = "no assets in this benchmark";
-        return false;
-    }
-};
 
 // A software renderer on an XRGB8888 surface, as the screenshots use.
 struct SoftwareCanvas {
@@ -42,25 +35,6 @@ struct SoftwareCanvas {
         SDL_FreeSurface(surface);
     }
 };
-
-// An opaque picture with a colour gradient, as the sauce under the stencil.
-engine::Texture makeTexture(std::uint64_t id, int width, int height) {
-    engine::Texture t;
-    t.id = id;
-    t.width = width;
-    t.height = height;
-    t.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &t.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-            p[0] = static_cast<std::uint8_t>(x * 255 / width);
-            p[1] = static_cast<std::uint8_t>(y * 255 / height);
-            p[2] = 160;
-            p[3] = 255;
-        }
-    }
-    return t;
-}
 
 // A station's worth of nodes: a full-canvas background and 800 sprites, of which only 100 are showing;
 // the rest wait at opacity 0, as the screens' hidden tools and pieces do.
@@ -141,19 +115,6 @@ void SoftwareFrameOfRawRenderCopyEx(benchmark::State& state) {
 }
 BENCHMARK(SoftwareFrameOfRawRenderCopyEx)->Unit(benchmark::kMillisecond);
 
-void addDot(engine::AlphaMask& mask, engine::Vec2 centre, float radius) {
-    const engine::Rect box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
-    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
-        for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
-            const float dx = x + 0.5f - centre.x, dy = y + 0.5f - centre.y;
-            if (x >= 0 && y >= 0 && x < mask.width && y < mask.height && dx * dx + dy * dy <= radius * radius) {
-                mask.coverage[static_cast<std::size_t>(y) * mask.width + x] = 255;
-            }
-        }
-    }
-    mask.dotBoxes.push_back(box);
-}
-
 engine::Vec2 dotPosition(std::size_t i) {
     return {150.0f + static_cast<float>((i * 37) % 460), 300.0f + static_cast<float>((i * 53) % 420)};
 }
@@ -162,33 +123,32 @@ engine::Vec2 dotPosition(std::size_t i) {
 // range(1) = 1 the frame also has the screen's full-canvas background under the region, as in the game.
 void SauceFrameAfterDots(benchmark::State& state) {
     SoftwareCanvas canvas;
-    NoAssets assets;
+    QuietHost assets;
     sdl_render::Renderer renderer(canvas.renderer, assets);
-    const engine::Texture picture = makeTexture(1, 768, 1024);
-    engine::AlphaMask mask;
-    mask.width = 768;
-    mask.height = 1024;
-    mask.coverage.assign(static_cast<std::size_t>(mask.width) * mask.height, 0);
+    const engine::Texture picture = gradientTexture(1, 768, 1024);
+    // The assembly screen's painting surface, painted the way a finger paints it.
+    const auto stencil = engine::DotCanvas::create();
+    const auto paint = [&](engine::Vec2 at) { stencil->drawDot(at, 12, {255, 255, 255, 255}); };
     // Two dots mark the corners of the painted area, so both cases cover the same area and differ in count only.
-    addDot(mask, {150, 300}, 12);
-    addDot(mask, {610, 720}, 12);
-    for (std::size_t i = 2; i < static_cast<std::size_t>(state.range(0)); ++i) addDot(mask, dotPosition(i), 12);
+    paint({150, 300});
+    paint({610, 720});
+    for (std::size_t i = 2; i < static_cast<std::size_t>(state.range(0)); ++i) paint(dotPosition(i));
     engine::DrawCommand sauce;
     sauce.kind = engine::DrawKind::MaskedImage;
     sauce.texture = &picture;
     sauce.size = kCanvas;
     sauce.source = {0, 0, kCanvas.width, kCanvas.height};
-    sauce.mask = &mask;
-    const engine::Texture backgroundPixels = makeTexture(2, 768, 1024);
+    sauce.mask = &stencil->mask();
+    const engine::Texture backgroundPixels = gradientTexture(2, 768, 1024);
     engine::DrawCommand background = sauce;
     background.kind = engine::DrawKind::Image;
     background.texture = &backgroundPixels;
     const engine::DrawList list = state.range(1) ? engine::DrawList{background, sauce} : engine::DrawList{sauce};
     const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
     renderer.draw(list, mapping);
-    std::size_t next = mask.dotBoxes.size();
+    std::size_t next = stencil->dotCount();
     for (auto _ : state) {
-        addDot(mask, dotPosition(next++), 12);
+        paint(dotPosition(next++));
         renderer.draw(list, mapping);
         SDL_RenderPresent(canvas.renderer);
     }

@@ -13,39 +13,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/gradient_texture.h"
+#include "bench/quiet_host.h"
+
 namespace {
 
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
 constexpr int kVisibleSprites = 100;
 constexpr int kSpriteSize = 96;
-
-class NoAssets : public engine::AssetReader {
-public:
-    bool read(const std::string&, std::vector<std::uint8_t>&, std::string& error) override {
-        error = "no assets in this benchmark";
-        return false;
-    }
-};
-
-engine::Texture makeTexture(std::uint64_t id, int width, int height, bool round) {
-    engine::Texture t;
-    t.id = id;
-    t.width = width;
-    t.height = height;
-    t.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &t.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-            const float dx = (x + 0.5f) / width - 0.5f, dy = (y + 0.5f) / height - 0.5f;
-            p[0] = static_cast<std::uint8_t>(x * 255 / width);
-            p[1] = static_cast<std::uint8_t>(y * 255 / height);
-            p[2] = 160;
-            p[3] = !round || dx * dx + dy * dy < 0.25f ? 255 : 0;
-        }
-    }
-    return t;
-}
 
 engine::Vec2 spritePosition(int i) {
     return {static_cast<float>((i * 73) % 672), static_cast<float>((i * 131) % 928)};
@@ -62,11 +38,11 @@ void OpenGlFrameBySdlRenderer(benchmark::State& state) {
     SDL_Texture* frame = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
     SDL_SetRenderTarget(target, frame);
     auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-    NoAssets assets;
+    QuietHost assets;
     {
         sdl_render::Renderer renderer(target, assets);
-        const engine::Texture background = makeTexture(1, kWidth, kHeight, false);
-        const engine::Texture sprite = makeTexture(2, kSpriteSize, kSpriteSize, true);
+        const engine::Texture background = gradientTexture(1, kWidth, kHeight);
+        const engine::Texture sprite = gradientTexture(2, kSpriteSize, kSpriteSize, true);
         engine::DrawList list;
         engine::DrawCommand c;
         c.texture = &background;
@@ -100,8 +76,8 @@ void OpenGlFrameBySfml(benchmark::State& state) {
         state.SkipWithError("no OpenGL context (run under xvfb-run)");
         return;
     }
-    const engine::Texture backgroundPixels = makeTexture(1, kWidth, kHeight, false);
-    const engine::Texture spritePixels = makeTexture(2, kSpriteSize, kSpriteSize, true);
+    const engine::Texture backgroundPixels = gradientTexture(1, kWidth, kHeight);
+    const engine::Texture spritePixels = gradientTexture(2, kSpriteSize, kSpriteSize, true);
     sf::Texture background, sprite;
     background.create(kWidth, kHeight);
     background.update(backgroundPixels.rgba.data());
