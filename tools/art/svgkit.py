@@ -66,14 +66,14 @@ def defs(*extra):
             + "".join(extra) + "</defs>")
 
 
-def shaded(shape, fill, width=OUTLINE_WIDTH):
+def shaded(shape, fill, width=OUTLINE_WIDTH, highlight=True):
     """Draw one SVG shape (an element without fill/stroke, e.g. '<circle cx=.. />' minus the
-    closing) as a filled body, its inner shade, its highlight and its outline."""
+    closing) as a filled body, its inner shade, its highlight (unless matt) and its outline."""
     body = shape.rstrip("/>").rstrip()
     return (f'{body} fill="{fill}"/>'
             f'{body} fill="url(#shade)"/>'
-            f'{body} fill="url(#hl)"/>'
-            f'{body} fill="none" {stroke(width)}/>')
+            + (f'{body} fill="url(#hl)"/>' if highlight else '')
+            + f'{body} fill="none" {stroke(width)}/>')
 
 
 def highlight_blob(cx, cy, rx, ry, opacity=0.6, angle=-30):

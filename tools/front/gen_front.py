@@ -109,9 +109,7 @@ def eyes(cx, cy, gap, open_eyes):
 
 
 def face(cx, cy, r, open_eyes=True):
-    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{SKIN}"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#shade)"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" {k.stroke()}/>'
+    return (k.shaded(f'<circle cx="{cx}" cy="{cy}" r="{r}"/>', SKIN, highlight=False)
             + eyes(cx, cy, r * 0.34, open_eyes)
             + f'<circle cx="{cx - r * 0.55:.1f}" cy="{cy + r * 0.33:.1f}" r="{r * 0.15:.1f}" fill="{CHEEK}" fill-opacity="0.8"/>'
             f'<circle cx="{cx + r * 0.55:.1f}" cy="{cy + r * 0.33:.1f}" r="{r * 0.15:.1f}" fill="{CHEEK}" fill-opacity="0.8"/>'
@@ -125,11 +123,9 @@ def girl(open_eyes):
     legs = "".join(f'<rect x="{x}" y="430" width="24" height="80" rx="10" fill="{SKIN}" {k.stroke(4)}/>'
                    f'<ellipse cx="{x + 10}" cy="514" rx="24" ry="13" fill="{k.TOMATO}" {k.stroke(4)}/>'
                    for x in (cx - 36, cx + 12))
-    dress = (f'<path d="M{cx - 52},300 Q{cx},285 {cx + 52},300 L{cx + 100},450 Q{cx},470 {cx - 100},450 Z" '
-             f'fill="{k.PINK}"/>'
-             f'<path d="M{cx - 52},300 Q{cx},285 {cx + 52},300 L{cx + 100},450 Q{cx},470 {cx - 100},450 Z" fill="url(#shade)"/>'
-             f'<path d="M{cx - 52},300 Q{cx},285 {cx + 52},300 L{cx + 100},450 Q{cx},470 {cx - 100},450 Z" fill="none" {k.stroke()}/>'
-             f'<path d="M{cx - 38},330 L{cx + 38},330 L{cx + 58},445 Q{cx},458 {cx - 58},445 Z" fill="{k.WHITE}" {k.stroke(4)}/>'
+    dress = (k.shaded(f'<path d="M{cx - 52},300 Q{cx},285 {cx + 52},300 L{cx + 100},450 Q{cx},470 {cx - 100},450 Z"/>',
+                      k.PINK, highlight=False)
+             + f'<path d="M{cx - 38},330 L{cx + 38},330 L{cx + 58},445 Q{cx},458 {cx - 58},445 Z" fill="{k.WHITE}" {k.stroke(4)}/>'
              f'<rect x="{cx - 20}" y="380" width="40" height="30" rx="8" fill="{k.CREAM}" {k.stroke(3)}/>')
     arms = (f'<path d="M{cx - 48},315 Q{cx - 92},360 {cx - 96},410" fill="none" stroke="{k.OUTLINE}" stroke-width="30" stroke-linecap="round"/>'
             f'<path d="M{cx - 48},315 Q{cx - 92},360 {cx - 96},410" fill="none" stroke="{SKIN}" stroke-width="20" stroke-linecap="round"/>'
@@ -155,13 +151,9 @@ def chef():
     legs = "".join(f'<rect x="{x}" y="420" width="34" height="56" rx="10" fill="#5d4037" {k.stroke(4)}/>'
                    f'<ellipse cx="{x + 17}" cy="480" rx="28" ry="14" fill="{k.OUTLINE}"/>'
                    for x in (cx - 48, cx + 14))
-    jacket = (f'<path d="M{cx - 70},290 Q{cx},270 {cx + 70},290 Q{cx + 110},360 {cx + 95},430 Q{cx},450 {cx - 95},430 '
-              f'Q{cx - 110},360 {cx - 70},290 Z" fill="{k.WHITE}"/>'
-              f'<path d="M{cx - 70},290 Q{cx},270 {cx + 70},290 Q{cx + 110},360 {cx + 95},430 Q{cx},450 {cx - 95},430 '
-              f'Q{cx - 110},360 {cx - 70},290 Z" fill="url(#shade)"/>'
-              f'<path d="M{cx - 70},290 Q{cx},270 {cx + 70},290 Q{cx + 110},360 {cx + 95},430 Q{cx},450 {cx - 95},430 '
-              f'Q{cx - 110},360 {cx - 70},290 Z" fill="none" {k.stroke()}/>'
-              f'<path d="M{cx - 40},276 L{cx},318 L{cx + 40},276 Z" fill="{k.TOMATO}" {k.stroke(4)}/>')
+    jacket = (k.shaded(f'<path d="M{cx - 70},290 Q{cx},270 {cx + 70},290 Q{cx + 110},360 {cx + 95},430 Q{cx},450 '
+                       f'{cx - 95},430 Q{cx - 110},360 {cx - 70},290 Z"/>', k.WHITE, highlight=False)
+              + f'<path d="M{cx - 40},276 L{cx},318 L{cx + 40},276 Z" fill="{k.TOMATO}" {k.stroke(4)}/>')
     sleeves = "".join(f'<path d="M{cx + s * 66},300 Q{cx + s * 104},320 {cx + s * 98},366" fill="none" '
                       f'stroke="{k.OUTLINE}" stroke-width="36" stroke-linecap="round"/>'
                       f'<path d="M{cx + s * 66},300 Q{cx + s * 104},320 {cx + s * 98},366" fill="none" '
