@@ -25,4 +25,12 @@ void AudioPlayer::setEffectsVolume(float volume) {
     device_.setEffectsVolume(volume);
 }
 
+void AudioPlayer::pauseAll() {
+    device_.pause();
+}
+
+void AudioPlayer::resumeAll() {
+    device_.resume();
+}
+
 }  // namespace engine

@@ -24,9 +24,22 @@ constexpr float kPi = 3.14159265358979f;
 // narrow stores had landed.
 const DrawCommand kBlankCommand{};
 
+// True when the upright quad 0..size under `t` spans the whole canvas and its picture is opaque.
+bool coversOpaquely(const Affine& t, Size size, const Texture* texture, Size canvas) {
+    if (t.b != 0.0f || t.c != 0.0f) return false;
+    const float x0 = t.tx, x1 = t.tx + t.a * size.width;
+    const float y0 = t.ty, y1 = t.ty + t.d * size.height;
+    const bool spans = std::min(x0, x1) <= 0.0f && std::max(x0, x1) >= canvas.width && std::min(y0, y1) <= 0.0f &&
+                       std::max(y0, y1) >= canvas.height;
+    // Most quads fail on their extent, without reading their texture.
+    return spans && texture != nullptr && texture->opaque;
+}
+
 struct Walk {
     Size canvas;
     DrawList& out;
+    // The last command so far that covers the whole canvas: nothing before it can show.
+    std::size_t lastCover = 0;
 
     // True when the quad 0..size under `world` covers some area of the canvas. Each corner's offset
     // from the origin is a sum of the two edge vectors, so the box comes without visiting corners.
@@ -54,6 +67,11 @@ struct Walk {
             c.kind = DrawKind::MaskedImage;
             c.mask = &stencil->mask();
             c.maskTransform = *mask;
+        } else if (opacity == 255 && std::fabs(world.a) * size.width >= canvas.width &&
+                   coversOpaquely(world, size, texture, canvas)) {
+            // Tested on the inputs, not on the command: reading its fields back just after writing them
+            // stalls until the stores have landed.
+            lastCover = out.size() - 1;
         }
     }
 
@@ -176,10 +194,16 @@ Affine alignedText(const DrawCommand& text, float drawnWidth) {
     return text.transform.then(Affine{1, 0, 0, 1, offsetX, 0});
 }
 
+bool coversCanvas(const DrawCommand& c, Size canvas) {
+    return c.kind == DrawKind::Image && c.color.a == 255 && c.blend == BlendMode::Alpha &&
+           coversOpaquely(c.transform, c.size, c.texture, canvas);
+}
+
 void buildDrawList(const Node& root, Size canvas, DrawList& out) {
     out.clear();
     Walk walk{canvas, out};
     walk.visit(root, nullptr, nullptr, nullptr);
+    if (walk.lastCover > 0) out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(walk.lastCover));
 }
 
 }  // namespace engine

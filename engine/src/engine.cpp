@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <cstdio>
-#include <string>
 
 #include "loaded_fonts.h"
 
@@ -78,26 +75,8 @@ bool Engine::frame(double dt) {
         std::vector<std::unique_ptr<Node>> dead = std::move(graveyard_);
         graveyard_.clear();
     }
+    if (decodeAhead_) textures_.decodeNextAhead();
     return changed;
-}
-
-void Engine::touch(TouchPhase phase, int id, Vec2 canvasPoint) {
-    if (!std::isfinite(canvasPoint.x) || !std::isfinite(canvasPoint.y)) {
-        log_.error("touch of finger " + std::to_string(id) + " has no valid location; ignored");
-        return;
-    }
-    // Controls wait off the canvas, so a finger that lands outside it must not reach them. A
-    // finger that landed inside may still slide out: its moves and its end go on.
-    const Size canvas = scenes_.winSize();
-    const bool canvasKnown = canvas.width > 0 && canvas.height > 0;
-    if (phase == TouchPhase::Began && canvasKnown && !Rect{0, 0, canvas.width, canvas.height}.contains(canvasPoint)) {
-        char where[128];
-        std::snprintf(where, sizeof where, "touch at %g,%g is outside the %gx%g canvas; ignored", canvasPoint.x,
-                      canvasPoint.y, canvas.width, canvas.height);
-        log_.error(where);
-        return;
-    }
-    touches_.dispatch(scenes_.runningScene(), phase, id, canvasPoint);
 }
 
 void Engine::bury(std::unique_ptr<Node> node) {

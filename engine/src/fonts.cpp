@@ -110,8 +110,7 @@ bool checkTables(const std::vector<std::uint8_t>& b, std::string& error) {
 }
 
 // The character-map subtable stb_truetype chose, checked for the format it will read.
-bool checkIndexMap(const std::vector<std::uint8_t>& b, std::int64_t at, std::string& error) {
-    error = "bad character map";
+bool indexMapFits(const std::vector<std::uint8_t>& b, std::int64_t at) {
     if (at <= 0 || !fits(b, static_cast<std::uint64_t>(at), 16)) return false;
     const auto m = static_cast<std::size_t>(at);
     switch (readU16(b, m)) {
@@ -147,7 +146,6 @@ bool checkIndexMap(const std::vector<std::uint8_t>& b, std::int64_t at, std::str
             return false;
         }
     }
-    error.clear();
     return true;
 }
 
@@ -172,7 +170,10 @@ const LoadedFont* loadFont(const std::string& file, std::string& error) {
         error = "font tables could not be parsed";
         return nullptr;
     }
-    if (!checkIndexMap(font->bytes, font->info.index_map, error)) return nullptr;
+    if (!indexMapFits(font->bytes, font->info.index_map)) {
+        error = "bad character map";
+        return nullptr;
+    }
     return cache.emplace(file, std::move(font)).first->second.get();
 }
 

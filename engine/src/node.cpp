@@ -95,6 +95,7 @@ Node* Node::addChild(std::unique_ptr<Node> child, int z) {
     raw->arrival_ = nextArrival++;
     // A transparent node draws once it holds a child.
     if (children_.empty()) drawnChanged();
+    raw->indexInParent_ = static_cast<std::uint32_t>(children_.size());
     children_.push_back(std::move(child));
     sortDirty_ = drawnDirty_ = true;
     return raw;
@@ -102,10 +103,15 @@ Node* Node::addChild(std::unique_ptr<Node> child, int z) {
 
 void Node::removeFromParent() {
     if (parent_ == nullptr) return;
+    // The order of children_ does not matter (drawing order comes from z and arrival), so the last
+    // sibling takes this one's place: removing many children one by one stays linear.
     std::vector<std::unique_ptr<Node>>& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-    std::unique_ptr<Node> self = std::move(*it);
-    siblings.erase(it);
+    std::unique_ptr<Node> self = std::move(siblings[indexInParent_]);
+    if (indexInParent_ + 1 != siblings.size()) {
+        siblings[indexInParent_] = std::move(siblings.back());
+        siblings[indexInParent_]->indexInParent_ = indexInParent_;
+    }
+    siblings.pop_back();
     parent_->sortDirty_ = parent_->drawnDirty_ = true;
     if (siblings.empty()) parent_->drawnChanged();
     parent_ = nullptr;
@@ -117,15 +123,19 @@ void Node::removeFromParent() {
 }
 
 const std::vector<Node*>& Node::sortedChildren() const {
-    if (sortDirty_ || sorted_.size() != children_.size()) {
-        sorted_.clear();
-        for (const auto& c : children_) sorted_.push_back(c.get());
-        std::sort(sorted_.begin(), sorted_.end(), [](const Node* l, const Node* r) {
+    static const std::vector<Node*> kNoChildren;
+    if (children_.empty() && !order_) return kNoChildren;
+    if (!order_) order_ = std::make_unique<ChildOrder>();
+    std::vector<Node*>& sorted = order_->sorted;
+    if (sortDirty_ || sorted.size() != children_.size()) {
+        sorted.clear();
+        for (const auto& c : children_) sorted.push_back(c.get());
+        std::sort(sorted.begin(), sorted.end(), [](const Node* l, const Node* r) {
             return l->zOrder_ != r->zOrder_ ? l->zOrder_ < r->zOrder_ : l->arrival_ < r->arrival_;
         });
         sortDirty_ = false;
     }
-    return sorted_;
+    return sorted;
 }
 
 const Affine& Node::localTransform() const {
@@ -151,14 +161,16 @@ const Affine& Node::localTransform() const {
 
 const std::vector<Node*>& Node::drawnChildren() const {
     const std::vector<Node*>& sorted = sortedChildren();
+    if (!order_) return sorted;
+    std::vector<Node*>& drawn = order_->drawn;
     if (drawnDirty_) {
-        drawn_.clear();
+        drawn.clear();
         for (Node* child : sorted) {
-            if (!child->drawsNothing()) drawn_.push_back(child);
+            if (!child->drawsNothing()) drawn.push_back(child);
         }
         drawnDirty_ = false;
     }
-    return drawn_;
+    return drawn;
 }
 
 Affine Node::worldTransform() const {

@@ -1,5 +1,5 @@
 #pragma once
-// Property lists (XML and binary "bplist00") read into a small value tree, for particle files.
+// XML property lists read into a small value tree, for particle files.
 
 #include <cstdint>
 #include <map>
@@ -22,8 +22,10 @@ struct Value {
 // Limits that keep a hostile file from nesting or allocating without bound.
 constexpr int kMaxDepth = 32;
 constexpr std::size_t kMaxValues = 100000;
+constexpr std::size_t kMaxBytes = std::size_t{64} << 20;  // the value tree's strings and nodes together
 
-// Parses XML or binary property-list bytes; false with a reason on malformed input.
-bool parse(const std::vector<std::uint8_t>& bytes, Value& out, std::string& error);
+// Parses XML property-list bytes, holding at most `budget` bytes of values; false with a reason
+// on malformed or over-budget input (a binary property list is refused with a reason too).
+bool parse(const std::vector<std::uint8_t>& bytes, Value& out, std::string& error, std::size_t budget = kMaxBytes);
 
 }  // namespace engine::plist

@@ -10,7 +10,9 @@ std::unique_ptr<ProgressBar> ProgressBar::create(const std::string& file) {
     auto bar = std::make_unique<ProgressBar>();
     bar->image_ = file;
     bar->texture_ = Engine::get().textures().get(file);
-    bar->setContentSize({static_cast<float>(bar->texture_->width), static_cast<float>(bar->texture_->height)});
+    const Texture& texture = *bar->texture_;
+    bar->setContentSize(
+        {static_cast<float>(texture.width) / texture.density, static_cast<float>(texture.height) / texture.density});
     return bar;
 }
 

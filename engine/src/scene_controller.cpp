@@ -4,6 +4,7 @@
 #include <engine/scene_controller.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -33,6 +34,10 @@ ContextAttributes View::contextAttributes() {
 SceneController::SceneController() = default;
 
 SceneController::~SceneController() = default;
+
+void SceneController::setFrameInterval(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0.0) frameInterval_ = seconds;
+}
 
 Size SceneController::winSize() const {
     if (!view_) return {};

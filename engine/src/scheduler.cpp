@@ -21,20 +21,30 @@ void Scheduler::schedule(Node* target, const TimerKey& key, std::function<void(f
         }
     }
     timers_.push_back({target, key, std::move(fn), interval, now + interval, now, repeat, true});
+    if (target != nullptr) ++target->pendingTimers_;
+}
+
+void Scheduler::kill(Timer& timer) {
+    if (!timer.alive) return;
+    timer.alive = false;
+    if (timer.target != nullptr) --timer.target->pendingTimers_;
 }
 
 void Scheduler::unschedule(Node* target, const TimerKey& key) {
+    if (target == nullptr || target->pendingTimers_ == 0) return;
     for (Timer& t : timers_) {
-        if (t.target == target && t.key == key) t.alive = false;
+        if (t.target == target && t.key == key) kill(t);
     }
     if (!ticking_)
         timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.alive; }),
                       timers_.end());
 }
 
+// Most nodes that die or leave have no timer: they cost no pass over the timers.
 void Scheduler::unscheduleAll(Node* target) {
+    if (target == nullptr || target->pendingTimers_ == 0) return;
     for (Timer& t : timers_) {
-        if (t.target == target) t.alive = false;
+        if (t.target == target) kill(t);
     }
     if (!ticking_)
         timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.alive; }),
@@ -42,6 +52,7 @@ void Scheduler::unscheduleAll(Node* target) {
 }
 
 bool Scheduler::isScheduled(const Node* target, const TimerKey& key) const {
+    if (target == nullptr || target->pendingTimers_ == 0) return false;
     return std::any_of(timers_.begin(), timers_.end(),
                        [&](const Timer& t) { return t.alive && t.target == target && t.key == key; });
 }
@@ -60,7 +71,7 @@ void Scheduler::tick(double now) {
             t.due = std::max(t.due + t.interval, now);
         } else {
             // Dead before the call, so the callback may schedule the same method afresh.
-            t.alive = false;
+            kill(t);
         }
         // The callback may grow the vector, so it runs on a copy.
         std::function<void(float)> fn = t.fn;

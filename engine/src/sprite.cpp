@@ -7,9 +7,10 @@ std::unique_ptr<Sprite> Sprite::create(const std::string& file) {
     auto sprite = std::make_unique<Sprite>();
     sprite->image_ = file;
     sprite->texture_ = Engine::get().textures().get(file);
-    const float width = static_cast<float>(sprite->texture_->width);
-    const float height = static_cast<float>(sprite->texture_->height);
-    sprite->setContentSize({width, height});
+    const Texture& texture = *sprite->texture_;
+    const float width = static_cast<float>(texture.width);
+    const float height = static_cast<float>(texture.height);
+    sprite->setContentSize({width / texture.density, height / texture.density});
     sprite->textureRect_ = {0.0f, 0.0f, width, height};
     return sprite;
 }

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "png_checks.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
-// The canvas is 768 x 1024: a bigger picture is a broken file that would ask for gigabytes.
-#define STBI_MAX_DIMENSIONS 4096
+#define STBI_MAX_DIMENSIONS engine::kMaxPictureSide
 #include <stb_image.h>
 
 namespace engine {
@@ -17,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr int kPlaceholderSize = 96;
+// Where the dense-screen set keeps its pictures, under the same names.
+const std::string kDenseFolder = "@2x/";
 
 // A pink and white checkerboard, so a missing picture is obvious but still tappable.
 void fillPlaceholder(Texture& t) {
@@ -33,30 +36,17 @@ void fillPlaceholder(Texture& t) {
         }
     }
     t.placeholder = true;
+    t.opaque = true;
+}
+
+// True when no texel of straight RGBA `rgba` lets anything through.
+bool everyTexelOpaque(const std::vector<std::uint8_t>& rgba) {
+    std::uint8_t all = 255;
+    for (std::size_t at = 3; at < rgba.size(); at += 4) all &= rgba[at];
+    return all == 255;
 }
 
 }  // namespace
-
-// What the decoder would mishandle before it reads a pixel (each found by the fuzzer): a chunk that
-// claims more bytes than the file has makes it allocate that much, and an empty first image data
-// chunk makes it copy into a buffer it has not made. Null when the chunks are sound.
-const char* chunkProblem(const std::vector<std::uint8_t>& bytes) {
-    static const std::uint8_t kIdat[4] = {'I', 'D', 'A', 'T'}, kIend[4] = {'I', 'E', 'N', 'D'};
-    bool seenImageData = false;
-    for (std::size_t at = 8; at + 8 <= bytes.size();) {
-        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-                                     (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        const auto type = bytes.begin() + static_cast<std::ptrdiff_t>(at + 4);
-        if (std::equal(kIend, kIend + 4, type)) return nullptr;
-        if (length > bytes.size() - at - 8) return "a chunk runs past the end of the file";
-        if (std::equal(kIdat, kIdat + 4, type)) {
-            if (length == 0 && !seenImageData) return "empty image data chunk";
-            seenImageData = true;
-        }
-        at += 12 + static_cast<std::size_t>(length);
-    }
-    return nullptr;
-}
 
 bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string& error) {
     static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -68,13 +58,13 @@ bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string
         error = "file too large";
         return false;
     }
-    if (const char* problem = chunkProblem(bytes)) {
-        error = problem;
-        return false;
-    }
+    std::vector<std::uint8_t> padded;
+    error = pngProblem(bytes, padded);
+    if (!error.empty()) return false;
+    const std::vector<std::uint8_t>& file = padded.empty() ? bytes : padded;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, STBI_rgb_alpha);
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, STBI_rgb_alpha);
     if (pixels == nullptr) {
         error = stbi_failure_reason();
         return false;
@@ -83,26 +73,113 @@ bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string
     out.height = h;
     out.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
+    // A file without an alpha channel is opaque by its nature; one with it is opaque if every texel says so.
+    out.opaque = channels == 1 || channels == 3 || everyTexelOpaque(out.rgba);
     return true;
 }
 
 TextureCache::TextureCache(AssetReader& reader, HostServices& services) : reader_(reader), services_(services) {}
 
+std::unique_ptr<Texture> TextureCache::load(const std::string& file, std::string& reason) const {
+    auto texture = std::make_unique<Texture>();
+    texture->name = file;
+    std::vector<std::uint8_t> bytes;
+    if (!reader_.read(file, bytes, reason) || !decodePng(bytes, *texture, reason)) return nullptr;
+    return texture;
+}
+
+std::unique_ptr<Texture> TextureCache::loadDense(const std::string& file, std::string& reason, bool& present) const {
+    std::vector<std::uint8_t> bytes;
+    present = reader_.read(kDenseFolder + file, bytes, reason);
+    if (!present) return nullptr;
+    auto texture = std::make_unique<Texture>();
+    texture->name = file;
+    if (!decodePng(bytes, *texture, reason)) return nullptr;
+    texture->density = 2.0f;
+    return texture;
+}
+
 const Texture* TextureCache::get(const std::string& file) {
     auto found = textures_.find(file);
     if (found != textures_.end()) return found->second.get();
-
-    auto texture = std::make_unique<Texture>();
-    texture->name = file;
-    texture->id = nextId_++;
-    std::vector<std::uint8_t> bytes;
     std::string reason;
-    if (!reader_.read(file, bytes, reason) || !decodePng(bytes, *texture, reason)) {
+    std::unique_ptr<Texture> texture;
+    if (density_ >= 2.0f) {
+        bool present = false;
+        texture = loadDense(file, reason, present);
+        if (!texture && present) {
+            services_.error("cannot load image \"" + kDenseFolder + file + "\": " + reason + "; using \"" + file +
+                            "\"");
+        }
+    }
+    if (!texture) texture = load(file, reason);
+    if (!texture) {
         services_.error("cannot load image \"" + file + "\": " + reason);
-        texture->rgba.clear();
+        texture = std::make_unique<Texture>();
+        texture->name = file;
         fillPlaceholder(*texture);
     }
+    texture->id = nextId_++;
     return textures_.emplace(file, std::move(texture)).first->second.get();
+}
+
+const Texture* TextureCache::adopt(const std::string& file, Texture texture) {
+    auto found = textures_.find(file);
+    if (found != textures_.end()) return found->second.get();
+    auto kept = std::make_unique<Texture>(std::move(texture));
+    kept->name = file;
+    kept->id = nextId_++;
+    return textures_.emplace(file, std::move(kept)).first->second.get();
+}
+
+void TextureCache::forgetExcept(const std::string& prefix, const std::vector<std::string>& keep) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const bool dropped = it->first.compare(0, prefix.size(), prefix) == 0 &&
+                             std::find(keep.begin(), keep.end(), it->first) == keep.end();
+        if (!dropped) {
+            ++it;
+            continue;
+        }
+        forgotten_.push_back(it->second->id);
+        it = textures_.erase(it);
+    }
+}
+
+std::size_t TextureCache::keepOnly(const std::set<const Texture*>& inUse) {
+    std::size_t freed = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (inUse.count(it->second.get()) != 0) {
+            ++it;
+        } else {
+            forgotten_.push_back(it->second->id);
+            it = textures_.erase(it);
+            ++freed;
+        }
+    }
+    return freed;
+}
+
+void TextureCache::decodeAhead(const std::vector<std::string>& files) {
+    ahead_.insert(ahead_.begin(), files.rbegin(), files.rend());
+}
+
+bool TextureCache::decodeNextAhead() {
+    while (!ahead_.empty()) {
+        const std::string file = std::move(ahead_.back());
+        ahead_.pop_back();
+        if (textures_.count(file) != 0) continue;
+        std::string reason;
+        bool densePresent = false;
+        std::unique_ptr<Texture> texture = density_ >= 2.0f ? loadDense(file, reason, densePresent) : nullptr;
+        // A dense picture that is there but broken is left to get(), which reports it and falls back.
+        if (!texture && !densePresent) texture = load(file, reason);
+        if (texture) {
+            texture->id = nextId_++;
+            textures_.emplace(file, std::move(texture));
+        }
+        return true;
+    }
+    return false;
 }
 
 bool TextureCache::contains(const std::string& file) const {

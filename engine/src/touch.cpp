@@ -2,36 +2,65 @@
 #include <engine/touch.h>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace engine {
 
 namespace {
 
-// Drawing rank of every node under `root`, as the draw list paints them: each node, then its
-// children in z-order.
-void rankNodes(const Node& node, std::unordered_map<const Node*, std::size_t>& rank) {
-    rank.emplace(&node, rank.size());
-    for (const Node* child : node.sortedChildren()) rankNodes(*child, rank);
+// One step of a node's way down from the root: the z-order and the order of addition that place it
+// among its siblings.
+struct Step {
+    int z;
+    std::uint64_t arrival;
+    bool operator<(const Step& other) const { return z != other.z ? z < other.z : arrival < other.arrival; }
+};
+
+// Appends the steps from `root` down to `node` (root first); false when `node` is not under `root`.
+// The draw list paints a node before its children and children by z, then by addition, so comparing
+// two nodes' steps compares where they are painted, and a node comes before everything under it.
+bool appendPath(const Node& root, const Node& node, std::vector<Step>& steps) {
+    const std::size_t start = steps.size();
+    const Node* at = &node;
+    for (; at != nullptr && at != &root; at = at->parent()) steps.push_back({at->zOrder(), at->arrival()});
+    if (at == nullptr) {
+        steps.resize(start);
+        return false;
+    }
+    std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(start), steps.end());
+    return true;
+}
+
+bool isUnder(const Node& root, const Node* node) {
+    while (node != nullptr && node != &root) node = node->parent();
+    return node != nullptr;
 }
 
 }  // namespace
 
 void TouchDispatcher::add(Node* owner, TouchListener listener) {
     if (owner == nullptr) return;
+    ++owner->touchListeners_;
     entries_.push_back({owner, std::make_shared<TouchListener>(std::move(listener)), nextSerial_++});
 }
 
 void TouchDispatcher::removeAll(Node* owner) {
+    // Most nodes that die or leave never listened: they cost no pass over the listeners.
+    if (owner == nullptr || owner->touchListeners_ == 0) return;
+    owner->touchListeners_ = 0;
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [owner](const Entry& e) { return e.owner == owner; }),
         entries_.end());
 }
 
+// Entries stay in the order of their serials, since they are only appended and erased.
+const TouchDispatcher::Entry* TouchDispatcher::find(std::uint64_t serial) const {
+    auto e = std::lower_bound(entries_.begin(), entries_.end(), serial,
+                              [](const Entry& x, std::uint64_t s) { return x.serial < s; });
+    return e != entries_.end() && e->serial == serial ? &*e : nullptr;
+}
+
 void TouchDispatcher::dispatch(Node* root, TouchPhase phase, int id, Vec2 location) {
     if (root == nullptr) return;
-    std::unordered_map<const Node*, std::size_t> rank;
-    rankNodes(*root, rank);
 
     // Handlers may add or remove listeners, so the receivers are fixed before the first call;
     // each holds its listener alive and is skipped if its node has let it go in the meantime.
@@ -39,25 +68,32 @@ void TouchDispatcher::dispatch(Node* root, TouchPhase phase, int id, Vec2 locati
         std::uint64_t serial;
         std::shared_ptr<TouchListener> listener;
     };
-    auto stillRegistered = [this](std::uint64_t serial) {
-        return std::any_of(entries_.begin(), entries_.end(), [serial](const Entry& e) { return e.serial == serial; });
-    };
 
     if (phase == TouchPhase::Began) {
         fingers_[id] = Touch{id, location, location, location};
         claims_[id].clear();
-        std::vector<std::pair<std::size_t, Receiver>> ordered;
+        // Only the listeners' owners are placed, each by its way down from the root: the cost follows
+        // the listeners, not the size of the scene.
+        struct Ranked {
+            std::size_t from, to;  // its steps
+            Receiver receiver;
+        };
+        std::vector<Step> steps;
+        std::vector<Ranked> ordered;
         for (const Entry& e : entries_) {
-            auto found = rank.find(e.owner);
-            if (found != rank.end()) ordered.push_back({found->second, {e.serial, e.listener}});
+            const std::size_t from = steps.size();
+            if (appendPath(*root, *e.owner, steps)) ordered.push_back({from, steps.size(), {e.serial, e.listener}});
         }
         // Topmost first; listeners of one node in the order they were added.
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto& l, const auto& r) { return l.first > r.first; });
+        std::stable_sort(ordered.begin(), ordered.end(), [&steps](const Ranked& l, const Ranked& r) {
+            return std::lexicographical_compare(
+                steps.begin() + static_cast<std::ptrdiff_t>(r.from), steps.begin() + static_cast<std::ptrdiff_t>(r.to),
+                steps.begin() + static_cast<std::ptrdiff_t>(l.from), steps.begin() + static_cast<std::ptrdiff_t>(l.to));
+        });
         const Touch touch = fingers_[id];
-        for (const auto& ranked : ordered) {
-            const Receiver& receiver = ranked.second;
-            if (!stillRegistered(receiver.serial) || !receiver.listener->began) continue;
+        for (const Ranked& ranked : ordered) {
+            const Receiver& receiver = ranked.receiver;
+            if (find(receiver.serial) == nullptr || !receiver.listener->began) continue;
             if (!receiver.listener->began(touch)) continue;
             claims_[id].push_back(receiver.serial);
             if (receiver.listener->swallow) break;
@@ -72,16 +108,15 @@ void TouchDispatcher::dispatch(Node* root, TouchPhase phase, int id, Vec2 locati
     const Touch touch = finger->second;
     std::vector<Receiver> claimed;
     for (std::uint64_t serial : claims_[id]) {
-        auto e =
-            std::find_if(entries_.begin(), entries_.end(), [serial](const Entry& x) { return x.serial == serial; });
-        if (e != entries_.end() && rank.count(e->owner) != 0) claimed.push_back({serial, e->listener});
+        const Entry* e = find(serial);
+        if (e != nullptr && isUnder(*root, e->owner)) claimed.push_back({serial, e->listener});
     }
     if (phase != TouchPhase::Moved) {
         fingers_.erase(id);
         claims_.erase(id);
     }
     for (const Receiver& receiver : claimed) {
-        if (!stillRegistered(receiver.serial)) continue;
+        if (find(receiver.serial) == nullptr) continue;
         const TouchListener& l = *receiver.listener;
         const auto& handler = phase == TouchPhase::Moved ? l.moved : phase == TouchPhase::Ended ? l.ended : l.cancelled;
         if (handler) handler(touch);

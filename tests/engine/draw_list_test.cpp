@@ -233,7 +233,7 @@ TEST(DrawList, LabelBecomesATextCommand) {
 TEST(DrawList, SpritesInAClippingRegionAreMaskedByItsStencil) {
     resource_test::World world;
     Node root;
-    auto* region = root.addChild(engine::ClippingRegion::create(engine::DotCanvas::create()));
+    auto* region = root.addChild(engine::ClippingRegion::create(engine::DotCanvas::create({768, 1024})));
     region->setPosition({10.0f, 20.0f});
     region->setContentSize({200.0f, 100.0f});  // a size must not shift the stencil or the content
     auto* sauce = region->addChild(Sprite::create("wide_6x4.png"));
@@ -270,6 +270,47 @@ TEST(DrawList, ParticlesBecomeQuadsWithTheEmittersBlend) {
         const engine::Vec2 corner = list[i].transform.apply({0.0f, 0.0f});
         const float halfDiagonal = std::hypot(corner.x - centre.x, corner.y - centre.y);
         EXPECT_NEAR(halfDiagonal, p.size * 0.70710678f, 1e-3f);
+    }
+}
+
+// A screen under a later full-canvas picture is hidden by it, but only when that picture really covers
+// the canvas: an opaque file, upright, at full opacity, over every point.
+TEST(DrawList, StartsAtTheLastOpaquePictureThatCoversTheCanvas) {
+    const struct {
+        const char* what;
+        const char* cover;
+        std::function<void(Sprite&)> change;
+        bool hides;
+    } cases[] = {
+        {"an opaque background", "play_screen_Bg.png", [](Sprite&) {}, true},
+        {"the same, grown past the canvas", "play_screen_Bg.png", [](Sprite& s) { s.setScale(1.5f); }, true},
+        {"mirrored", "play_screen_Bg.png", [](Sprite& s) { s.setScaleX(-1.0f); }, true},
+        {"slightly see-through", "play_screen_Bg.png", [](Sprite& s) { s.setOpacity(254); }, false},
+        {"turned a little", "play_screen_Bg.png", [](Sprite& s) { s.setRotation(1.0f); }, false},
+        {"a unit short of the top", "play_screen_Bg.png",
+         [](Sprite& s) {
+             s.setPosition({384.0f, 511.0f});
+         },
+         false},
+        {"a picture with soft edges", "Onion.png", [](Sprite& s) { s.setScale(12.0f); }, false},
+    };
+    for (const auto& c : cases) {
+        resource_test::World world;
+        Node root;
+        Node* below = root.addChild(std::make_unique<Node>());
+        Sprite* hidden = below->addChild(Sprite::create("wide_6x4.png"));
+        hidden->setPosition({100.0f, 100.0f});
+        Sprite* cover = root.addChild(Sprite::create(c.cover));
+        cover->setPosition({384.0f, 512.0f});
+        c.change(*cover);
+        Sprite* above = root.addChild(Sprite::create("tall_3x5.png"));
+        above->setPosition({100.0f, 100.0f});
+        std::vector<const engine::Texture*> drawn;
+        for (const auto& command : build(root)) drawn.push_back(command.texture);
+        const std::vector<const engine::Texture*> expected =
+            c.hides ? std::vector<const engine::Texture*>{cover->texture(), above->texture()}
+                    : std::vector<const engine::Texture*>{hidden->texture(), cover->texture(), above->texture()};
+        EXPECT_EQ(drawn, expected) << c.what;
     }
 }
 

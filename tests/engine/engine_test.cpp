@@ -60,39 +60,8 @@ TEST(Engine, TouchesReachTheRunningScene) {
     engine::TouchListener l;
     l.began = [&](const engine::Touch&) { return ++began > 0; };
     world.engine.touches().add(world.engine.scenes().runningScene(), l);
-    world.engine.touch(engine::TouchPhase::Began, 0, {5, 5});
+    world.driver.touch(engine::TouchPhase::Began, 0, {5, 5});
     EXPECT_EQ(began, 1);
-}
-
-TEST(Engine, AFingerLandingOffTheCanvasReachesNoListenerButOneThatSlidesOffDoes) {
-    EngineOnFakeHost world;
-    world.engine.scenes().runWithScene(engine::Scene::create());
-    std::vector<std::string> seen;
-    engine::TouchListener l;
-    l.began = [&](const engine::Touch& t) {
-        seen.push_back("began " + std::to_string(t.id));
-        return true;
-    };
-    l.moved = [&](const engine::Touch& t) { seen.push_back("moved " + std::to_string(t.id)); };
-    l.ended = [&](const engine::Touch& t) { seen.push_back("ended " + std::to_string(t.id)); };
-    world.engine.touches().add(world.engine.scenes().runningScene(), l);
-    auto view = std::make_unique<engine::View>("test");
-    view->setDesignResolution({768, 1024});
-    world.engine.scenes().setView(std::move(view));
-    world.host.calls.clear();
-    const engine::Vec2 outside[] = {{1000, 819}, {-1, 500}, {300, 1025}, {NAN, 10}};
-    for (engine::Vec2 p : outside) {
-        world.engine.touch(engine::TouchPhase::Began, 1, p);
-        world.engine.touch(engine::TouchPhase::Ended, 1, p);
-    }
-    EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(world.host.calls.size(), 5u)
-        << "one error per landing and one for the unlocated end; the others end nothing";
-    EXPECT_EQ(world.host.calls.front(), "error touch at 1000,819 is outside the 768x1024 canvas; ignored");
-    world.engine.touch(engine::TouchPhase::Began, 0, {768, 1024});
-    world.engine.touch(engine::TouchPhase::Moved, 0, {900, 2000});
-    world.engine.touch(engine::TouchPhase::Ended, 0, {900, 2000});
-    EXPECT_EQ(seen, (std::vector<std::string>{"began 0", "moved 0", "ended 0"}));
 }
 
 TEST(Engine, ShutdownReleasesEveryNode) {

@@ -2,6 +2,7 @@
 // A host that records what the engine asks of it, and an engine running on it.
 
 #include <engine/engine.h>
+#include <engine/frame_driver.h>
 #include <engine/host.h>
 #include <engine/node.h>
 
@@ -34,6 +35,8 @@ public:
     void playEffect(const std::string& file) override { calls.push_back("effect " + file); }
     void stopAllEffects() override { calls.push_back("effects-stopped"); }
     void setEffectsVolume(float volume) override { calls.push_back("effects-volume " + std::to_string(volume)); }
+    void pause() override { calls.push_back("audio-paused"); }
+    void resume() override { calls.push_back("audio-resumed"); }
     void debugLog(const std::string& line) override { calls.push_back("log " + line); }
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override {
         calls.push_back("platform " + priority + " " + tag + " " + text);
@@ -43,12 +46,13 @@ public:
     void endRequested() override { calls.push_back("end"); }
 };
 
-// A fake host with an engine on it, advanced in frames of exactly 1/60 s.
+// A fake host with an engine on it, advanced in frames of exactly 1/60 s; touches go through the driver.
 struct EngineOnFakeHost {
     static constexpr double kFrame = 1.0 / 60.0;
 
     FakeHost host;
     engine::Engine engine{{host, host, host}};
+    engine::FrameDriver driver{engine};
 
     // Runs `count` frames; returns how many of them changed the running scene.
     int frames(int count) {

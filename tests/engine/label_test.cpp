@@ -84,6 +84,35 @@ TEST(Fonts, BrokenFontsFailWithAReason) {
     }
 }
 
+// The chosen character map in each format the font check reads: the font loads and leaves no error.
+TEST(Fonts, EachCharacterMapFormatLoadsWithoutAnError) {
+    resource_test::World world;
+    std::vector<std::uint8_t> dejavu;
+    std::string error;
+    ASSERT_TRUE(world.host.read("DejaVuSans.ttf", dejavu, error));
+    // Appends `map` to the font and points every encoding record at it.
+    const auto pointedAt = [&dejavu](std::vector<std::uint8_t> map) {
+        return withEachCharacterMap(dejavu, [&map, &dejavu](auto& font, std::size_t cmap, std::size_t record) {
+            if (font.size() == dejavu.size()) font.insert(font.end(), map.begin(), map.end());
+            putBigEndian32(font, record + 4, static_cast<std::uint32_t>(dejavu.size() - cmap));
+        });
+    };
+    std::vector<std::uint8_t> byteMap = {0, 0, 1, 6, 0, 0};  // format 0: 256 one-byte glyph ids
+    for (int code = 0; code < 256; ++code) byteMap.push_back(code == 'P' ? 51 : 0);
+    const std::vector<std::uint8_t> rangeMap = {0, 6, 0, 16, 0, 0, 0, 'P', 0, 3, 0, 51, 0, 79, 0, 68};  // format 6
+    auto& files = world.host.files;
+    files["format 12.ttf"] = dejavu;  // DejaVu's full-Unicode map is the one chosen
+    files["format 0.ttf"] = pointedAt(byteMap);
+    files["format 6.ttf"] = pointedAt(rangeMap);
+    for (const char* file : {"format 12.ttf", "format 0.ttf", "format 6.ttf"}) {
+        engine::Size size{};
+        error.clear();
+        EXPECT_TRUE(engine::measureText(file, 20.0f, "P", size, error)) << file << ": " << error;
+        EXPECT_EQ(error, "") << file;
+        EXPECT_GT(size.width, 0.0f) << file;
+    }
+}
+
 TEST(Fonts, ANewEngineReadsTheFontFromItsOwnAssets) {
     std::vector<std::uint8_t> dejavu;
     {

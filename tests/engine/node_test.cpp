@@ -101,6 +101,22 @@ TEST(Node, ChildrenSortByZThenOrderOfAddition) {
     EXPECT_EQ(a->parent(), parent.get());
 }
 
+TEST(Node, RemovingChildrenInAnyOrderLeavesTheRestInDrawingOrder) {
+    EngineOnFakeHost world;
+    auto parent = box(0, 0);
+    std::vector<Node*> kids;
+    for (int i = 0; i < 6; ++i) kids.push_back(parent->addChild(box(0, 0), i % 2));
+    // The middle, the first and the last added: each leaves a gap that another child fills.
+    kids[2]->removeFromParent();
+    kids[0]->removeFromParent();
+    kids[5]->removeFromParent();
+    Node* late = parent->addChild(box(0, 0), 0);
+    kids[3]->removeFromParent();
+    EXPECT_EQ(parent->sortedChildren(), (std::vector<Node*>{kids[4], late, kids[1]}));
+    for (Node* gone : {kids[0], kids[2], kids[3], kids[5]}) EXPECT_EQ(gone->parent(), nullptr);
+    world.seconds(0.1);
+}
+
 TEST(Node, LiveCountFollowsCreationAndDestruction) {
     EngineOnFakeHost world;
     const std::size_t before = world.engine.liveNodeCount();

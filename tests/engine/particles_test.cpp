@@ -62,15 +62,24 @@ TEST(ParticleEmitter, FiniteEffectEmitsAtItsRateThenFinishes) {
     EXPECT_TRUE(emitter->finished());
 }
 
-TEST(ParticleEmitter, SpentEffectsLeaveTheFrameLoopSoAScreenFullOfThemStaysCheap) {
+TEST(ParticleEmitter, SpentEffectsStayInTheSceneButCostNothing) {
     resource_test::World world;
-    std::vector<std::unique_ptr<ParticleEmitter>> spent;
-    for (int i = 0; i < 200; ++i) spent.push_back(ParticleEmitter::create("burst.plist"));
-    auto endless = ParticleEmitter::create("spiral.plist");
+    auto screen = std::make_unique<engine::Node>();
+    std::vector<ParticleEmitter*> spent;
+    for (int i = 0; i < 200; ++i) spent.push_back(screen->addChild(ParticleEmitter::create("burst.plist")));
+    auto* endless = screen->addChild(ParticleEmitter::create("spiral.plist"));
     EXPECT_EQ(world.engine.simulatedCount(), 201u);
+    EXPECT_EQ(world.host.reads["burst.plist"], 1) << "one file, read and parsed once for all its effects";
     runFrames(world.engine, 60);
     EXPECT_EQ(world.engine.simulatedCount(), 1u) << "only the endless effect is still simulated";
-    spent.clear();
+    EXPECT_EQ(screen->childCount(), 201u);
+    EXPECT_EQ(screen->drawnChildren(), (std::vector<engine::Node*>{endless})) << "the draw list walks past the spent";
+    for (ParticleEmitter* effect : spent) {
+        ASSERT_TRUE(effect->finished());
+        EXPECT_EQ(effect->particles().capacity(), 0u) << "a spent effect keeps no particle storage";
+        EXPECT_EQ(effect->fileName(), "burst.plist");
+    }
+    for (ParticleEmitter* effect : spent) effect->removeFromParent();
     runFrames(world.engine, 1);
     EXPECT_EQ(world.engine.simulatedCount(), 1u);
 }

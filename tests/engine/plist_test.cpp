@@ -26,25 +26,6 @@ std::string xmlPlist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>";
 }
 
-// A binary property list of the given objects (1-byte offsets and references); object 0 is the top.
-std::vector<std::uint8_t> binaryPlist(const std::vector<std::vector<std::uint8_t>>& objects,
-                                      std::uint64_t claimedCount = 0) {
-    std::vector<std::uint8_t> out = bytesOf("bplist00");
-    std::vector<std::uint8_t> offsets;
-    for (const auto& object : objects) {
-        offsets.push_back(static_cast<std::uint8_t>(out.size()));
-        out.insert(out.end(), object.begin(), object.end());
-    }
-    const std::uint64_t table = out.size();
-    out.insert(out.end(), offsets.begin(), offsets.end());
-    const std::uint64_t count = claimedCount != 0 ? claimedCount : objects.size();
-    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 1, 1});
-    for (std::uint64_t field : {count, std::uint64_t{0}, table}) {
-        for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(field >> shift));
-    }
-    return out;
-}
-
 void expectBurst(const ParticleConfig& c) {
     EXPECT_EQ(c.mode, ParticleConfig::Mode::Gravity);
     EXPECT_EQ(c.maxParticles, 20);
@@ -67,14 +48,11 @@ void expectBurst(const ParticleConfig& c) {
     EXPECT_EQ(c.textureFileName, "dot_8x8.png");
 }
 
-TEST(ParticleConfig, ReadsXmlAndBinaryPropertyListsAlike) {
-    for (const char* file : {"burst.plist", "burst_binary.plist"}) {
-        SCOPED_TRACE(file);
-        ParticleConfig config;
-        std::string error;
-        ASSERT_TRUE(engine::parseParticleConfig(fixture(file), config, error)) << error;
-        expectBurst(config);
-    }
+TEST(ParticleConfig, ReadsTheGravityModeKeys) {
+    ParticleConfig config;
+    std::string error;
+    ASSERT_TRUE(engine::parseParticleConfig(fixture("burst.plist"), config, error)) << error;
+    expectBurst(config);
 }
 
 TEST(ParticleConfig, ReadsRadialModeAndKeepsDefaultsForAbsentKeys) {
@@ -127,34 +105,17 @@ TEST(Plist, ReadsTheXmlValueForms) {
     EXPECT_EQ(root.entries["blank"].text, "");
 }
 
-TEST(Plist, ReadsBinaryStringsNumbersAndContainers) {
-    // {"k": [5, 1.5, "\u00e9"]} with the string in UTF-16.
-    const auto bytes = binaryPlist({{0xD1, 1, 2},
-                                    {0x51, 'k'},
-                                    {0xA3, 3, 4, 5},
-                                    {0x10, 5},
-                                    {0x23, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0},
-                                    {0x61, 0x00, 0xE9}});
-    Value root;
-    std::string error;
-    ASSERT_TRUE(engine::plist::parse(bytes, root, error)) << error;
-    const Value& list = root.entries["k"];
-    ASSERT_EQ(list.items.size(), 3u);
-    EXPECT_EQ(list.items[0].number, 5.0);
-    EXPECT_EQ(list.items[1].number, 1.5);
-    EXPECT_EQ(list.items[2].text, "\xC3\xA9");
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
 }
 
 std::string nestedArrays(int depth) {
-    std::string body;
-    for (int i = 0; i < depth; ++i) body += "<array>";
-    for (int i = 0; i < depth; ++i) body += "</array>";
-    return xmlPlist(body);
+    return xmlPlist(repeat("<array>", depth) + repeat("</array>", depth));
 }
 
 TEST(ParticleConfig, RejectsMalformedInputWithAReason) {
-    auto cutInTrailer = fixture("burst_binary.plist");
-    cutInTrailer.resize(40);
     const struct {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -163,9 +124,9 @@ TEST(ParticleConfig, RejectsMalformedInputWithAReason) {
         {"empty file", {}, "empty"},
         {"garbage", fixture("garbage.plist"), ""},
         {"truncated XML", fixture("truncated_xml.plist"), ""},
-        {"truncated binary", fixture("truncated_binary.plist"), ""},
-        {"binary cut inside its trailer", cutInTrailer, ""},
-        {"unknown binary version", bytesOf("bplist17 and then some more bytes to make it long enough..."), "version"},
+        {"a sound binary plist", fixture("burst_binary.plist"), "save it as XML"},
+        {"truncated binary", fixture("truncated_binary.plist"), "save it as XML"},
+        {"other binary version", bytesOf("bplist17 and then some more bytes to make it long enough..."), "XML"},
         {"top level not a dictionary", bytesOf(xmlPlist("<array/>")), "dictionary"},
         {"no maxParticles", bytesOf(xmlPlist("<dict><key>speed</key><real>1</real></dict>")), "maxParticles"},
         {"maxParticles not a number", bytesOf(xmlPlist("<dict><key>maxParticles</key><string>lots</string></dict>")),
@@ -182,11 +143,7 @@ TEST(ParticleConfig, RejectsMalformedInputWithAReason) {
         {"unterminated element", bytesOf(xmlPlist("<dict><key>maxParticles</key><integer>4")), ""},
         {"unknown element", bytesOf(xmlPlist("<dict><key>a</key><banana/></dict>")), "banana"},
         {"deep nesting", bytesOf(nestedArrays(100)), "nesting"},
-        {"binary array that contains itself", binaryPlist({{0xA1, 0}}), "nesting"},
-        {"binary array claiming 2^40 items", binaryPlist({{0xAF, 0x13, 0, 0, 1, 0, 0, 0, 0, 0}}), "truncated"},
-        {"binary trailer claiming 2^40 objects", binaryPlist({{0x08}}, std::uint64_t{1} << 40), "object count"},
-        {"binary dictionary key that is a number", binaryPlist({{0xD1, 1, 2}, {0x10, 5}, {0x10, 6}}), "key"},
-        {"binary reference past the objects", binaryPlist({{0xA1, 9}}), "out of range"},
+        {"endless element name", bytesOf(xmlPlist("<dict><key>a</key><" + std::string(100000, 'x'))), "name"},
     };
     for (const auto& c : cases) {
         ParticleConfig config;
@@ -195,6 +152,33 @@ TEST(ParticleConfig, RejectsMalformedInputWithAReason) {
         EXPECT_FALSE(error.empty()) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
+}
+
+// A file's values may hold only so many bytes, however they are spread: one huge string, many small
+// values, long keys. The shipped particle files hold about 5 KB each.
+TEST(Plist, RefusesAFileWhoseValuesWouldOutgrowTheBudget) {
+    constexpr std::size_t kBudget = 64 * 1024;
+    std::string longKeys;
+    for (int i = 0; i < 100; ++i) longKeys += "<key>" + std::to_string(i) + std::string(1000, 'k') + "</key><true/>";
+    const struct {
+        const char* what;
+        std::string xml;
+    } cases[] = {
+        {"one huge string", xmlPlist("<string>" + std::string(100000, 's') + "</string>")},
+        {"a huge string of entities", xmlPlist("<string>" + repeat("&#x263A;", 30000) + "</string>")},
+        {"huge base64 data", xmlPlist("<data>" + std::string(120000, 'A') + "</data>")},
+        {"many small values", xmlPlist("<array>" + repeat("<true/>", 2000) + "</array>")},
+        {"long keys", xmlPlist("<dict>" + longKeys + "</dict>")},
+    };
+    for (const auto& c : cases) {
+        Value root;
+        std::string error;
+        EXPECT_FALSE(engine::plist::parse(bytesOf(c.xml), root, error, kBudget)) << c.what;
+        EXPECT_NE(error.find("bytes"), std::string::npos) << c.what << ": " << error;
+    }
+    Value root;
+    std::string error;
+    EXPECT_TRUE(engine::plist::parse(fixture("burst.plist"), root, error, kBudget)) << error;
 }
 
 }  // namespace

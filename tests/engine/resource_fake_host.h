@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace resource_test {
 class FakeHost : public enginetest::FakeHost {
 public:
     bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override {
+        ++reads[name];
         if (enginetest::FakeHost::read(name, bytes, error)) return true;
         for (const char* dir : {PK_FIXTURES_DIR "/resources/", PK_ASSETS_DIR "/"}) {
             std::ifstream in(std::string(dir) + name, std::ios::binary);
@@ -23,6 +25,9 @@ public:
         }
         return false;
     }
+
+    // How many times each file was read.
+    std::map<std::string, int> reads;
 
     // The error sentences reported so far.
     std::vector<std::string> errors() const {

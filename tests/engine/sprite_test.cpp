@@ -52,6 +52,28 @@ TEST(Sprite, MissingImageShowsThePlaceholderAndReportsTheFileOnce) {
     EXPECT_FLOAT_EQ(first->contentSize().width, static_cast<float>(first->texture()->width));
 }
 
+TEST(TextureCache, DecodesAheadOnePictureAFrameAndLeavesTheErrorsToTheScreens) {
+    resource_test::World world;
+    engine::TextureCache& cache = world.engine.textures();
+    cache.decodeAhead({"wide_6x4.png", "No Such (1).png", "tall_3x5.png"});
+    world.engine.frame(1.0 / 60.0);
+    EXPECT_EQ(cache.count(), 0u) << "only hosts that draw decode ahead";
+    world.engine.setDecodeAhead(true);
+    world.engine.frame(1.0 / 60.0);
+    EXPECT_TRUE(cache.contains("wide_6x4.png"));
+    EXPECT_EQ(cache.count(), 1u);
+    world.engine.frame(1.0 / 60.0);
+    world.engine.frame(1.0 / 60.0);
+    EXPECT_TRUE(cache.contains("tall_3x5.png"));
+    EXPECT_FALSE(cache.contains("No Such (1).png"));
+    EXPECT_TRUE(world.host.errors().empty()) << "the missing file is reported when a screen asks for it";
+    EXPECT_TRUE(Sprite::create("No Such (1).png")->texture()->placeholder);
+    EXPECT_EQ(world.host.errors().size(), 1u);
+    const engine::Texture* wide = cache.get("wide_6x4.png");
+    EXPECT_EQ(wide->width, 6);
+    EXPECT_TRUE(wide->opaque);
+}
+
 TEST(ProgressBar, TakesTheImageSizeAndClampsThePercentage) {
     resource_test::World world;
     auto bar = ProgressBar::create("wide_6x4.png");
@@ -64,6 +86,50 @@ TEST(ProgressBar, TakesTheImageSizeAndClampsThePercentage) {
     for (const auto& c : cases) {
         bar->setPercentage(c.set);
         EXPECT_FLOAT_EQ(bar->percentage(), c.expected) << "set " << c.set;
+    }
+}
+
+// On a dense screen a picture comes from the @2x set with twice the texels, and keeps its size on the
+// canvas, so layout and touch boxes do not move; a missing or broken dense picture falls back.
+TEST(Sprite, DenseSetGivesTwiceTheTexelsAtTheSameCanvasSize) {
+    const struct {
+        float density;
+        const char* file;
+        float texelsPerUnit;
+        engine::Size size;
+        bool reportsError;
+    } cases[] = {
+        {1.0f, "wide_6x4.png", 1.0f, {6, 4}, false},  // the plain set, though a dense twin exists
+        {2.0f, "wide_6x4.png", 2.0f, {6, 4}, false},  // the dense twin
+        {2.0f, "dot_8x8.png", 1.0f, {8, 8}, false},   // no twin: the plain picture
+        {2.0f, "tall_3x5.png", 1.0f, {3, 5}, true},   // a broken twin: reported, the plain picture
+    };
+    for (const auto& c : cases) {
+        for (bool decodedAhead : {false, true}) {
+            resource_test::World world;
+            world.engine.textures().setDensity(c.density);
+            // Decoded ahead, the same set is picked and a broken twin is still reported when a screen asks.
+            if (decodedAhead) {
+                world.engine.setDecodeAhead(true);
+                world.engine.textures().decodeAhead({c.file});
+                world.engine.frame(1.0 / 60.0);
+                EXPECT_EQ(world.engine.textures().contains(c.file), !c.reportsError);
+            }
+            auto sprite = Sprite::create(c.file);
+            auto bar = ProgressBar::create(c.file);
+            SCOPED_TRACE(std::string(c.file) + " at density " + std::to_string(c.density) +
+                         (decodedAhead ? ", decoded ahead" : ""));
+            EXPECT_FLOAT_EQ(sprite->texture()->density, c.texelsPerUnit);
+            EXPECT_FLOAT_EQ(sprite->texture()->width, c.size.width * c.texelsPerUnit);
+            EXPECT_FLOAT_EQ(sprite->contentSize().width, c.size.width);
+            EXPECT_FLOAT_EQ(sprite->contentSize().height, c.size.height);
+            EXPECT_FLOAT_EQ(sprite->textureRect().width, c.size.width * c.texelsPerUnit);
+            EXPECT_FLOAT_EQ(bar->contentSize().width, c.size.width);
+            EXPECT_EQ(world.host.errors().size(), c.reportsError ? 1u : 0u);
+            if (c.reportsError) {
+                EXPECT_NE(world.host.errors()[0].find("@2x/tall_3x5.png"), std::string::npos);
+            }
+        }
     }
 }
 

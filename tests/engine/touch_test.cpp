@@ -57,9 +57,9 @@ TEST_F(TouchTest, StackedListenersAllGetTheTouchTopmostFirst) {
     listen(upper, "upper", always);
     listen(lowerChild, "child", always);
     listen(upperChild, "upper child", always);
-    world.engine.touch(TouchPhase::Began, 0, {10, 10});
-    world.engine.touch(TouchPhase::Moved, 0, {20, 10});
-    world.engine.touch(TouchPhase::Ended, 0, {30, 10});
+    world.driver.touch(TouchPhase::Began, 0, {10, 10});
+    world.driver.touch(TouchPhase::Moved, 0, {20, 10});
+    world.driver.touch(TouchPhase::Ended, 0, {30, 10});
     const std::vector<std::string> topmostFirst = {"upper child", "upper", "child", "lower"};
     std::vector<std::string> expected;
     for (const char* phase : {" began 0", " moved 0", " ended 0"}) {
@@ -73,14 +73,14 @@ TEST_F(TouchTest, EachFingerGoesOnlyToTheListenersThatClaimedIt) {
     engine::Node* topHalf = scene->addChild(std::make_unique<engine::Layer>(), 1);
     listen(board, "board", always);
     listen(topHalf, "top", [](const engine::Touch& t) { return t.location.y > 512; });
-    world.engine.touch(TouchPhase::Began, 0, {100, 800});
-    world.engine.touch(TouchPhase::Began, 1, {100, 100});
-    world.engine.touch(TouchPhase::Moved, 1, {150, 120});
-    world.engine.touch(TouchPhase::Moved, 0, {110, 810});
-    world.engine.touch(TouchPhase::Cancelled, 1, {160, 130});
-    world.engine.touch(TouchPhase::Ended, 0, {120, 820});
+    world.driver.touch(TouchPhase::Began, 0, {100, 800});
+    world.driver.touch(TouchPhase::Began, 1, {100, 100});
+    world.driver.touch(TouchPhase::Moved, 1, {150, 120});
+    world.driver.touch(TouchPhase::Moved, 0, {110, 810});
+    world.driver.touch(TouchPhase::Cancelled, 1, {160, 130});
+    world.driver.touch(TouchPhase::Ended, 0, {120, 820});
     // A finger that is up again gets nothing more.
-    world.engine.touch(TouchPhase::Moved, 1, {170, 140});
+    world.driver.touch(TouchPhase::Moved, 1, {170, 140});
     EXPECT_EQ(got, (std::vector<std::string>{"top began 0", "board began 0", "top began 1", "board began 1",
                                              "board moved 1", "top moved 0", "board moved 0", "board cancelled 1",
                                              "top ended 0", "board ended 0"}));
@@ -96,9 +96,9 @@ TEST_F(TouchTest, SwallowingClaimStopsDeliveryBelow) {
     listen(lower, "lower", always);
     listen(
         upper, "upper", [](const engine::Touch& t) { return t.id == 0; }, true);
-    world.engine.touch(TouchPhase::Began, 0, {1, 1});
-    world.engine.touch(TouchPhase::Began, 1, {1, 1});
-    world.engine.touch(TouchPhase::Ended, 0, {1, 1});
+    world.driver.touch(TouchPhase::Began, 0, {1, 1});
+    world.driver.touch(TouchPhase::Began, 1, {1, 1});
+    world.driver.touch(TouchPhase::Ended, 0, {1, 1});
     EXPECT_EQ(got, (std::vector<std::string>{"upper began 0", "upper began 1", "lower began 1", "upper ended 0"}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(TouchTest, OnlyNodesOfTheRunningSceneHearTouches) {
     listen(elsewhere.get(), "elsewhere", always);
     engine::Node* here = scene->addChild(std::make_unique<engine::Layer>());
     listen(here, "here", always);
-    world.engine.touch(TouchPhase::Began, 0, {1, 1});
+    world.driver.touch(TouchPhase::Began, 0, {1, 1});
     EXPECT_EQ(got, (std::vector<std::string>{"here began 0"}));
 }
 
@@ -119,15 +119,15 @@ TEST_F(TouchTest, ListenerRemovedByAnEarlierHandlerGetsNothing) {
         lower->removeFromParent();
         return true;
     });
-    world.engine.touch(TouchPhase::Began, 0, {1, 1});
-    world.engine.touch(TouchPhase::Ended, 0, {1, 1});
+    world.driver.touch(TouchPhase::Began, 0, {1, 1});
+    world.driver.touch(TouchPhase::Ended, 0, {1, 1});
     EXPECT_EQ(got, (std::vector<std::string>{"upper began 0", "upper ended 0"}));
 }
 
 TEST_F(TouchTest, MoveOrEndWithoutADownIsIgnored) {
     listen(scene->addChild(std::make_unique<engine::Layer>()), "layer", always);
-    world.engine.touch(TouchPhase::Moved, 3, {1, 1});
-    world.engine.touch(TouchPhase::Ended, 3, {1, 1});
+    world.driver.touch(TouchPhase::Moved, 3, {1, 1});
+    world.driver.touch(TouchPhase::Ended, 3, {1, 1});
     EXPECT_TRUE(got.empty());
 }
 

@@ -18,6 +18,10 @@ public:
     void stopAllEffects();
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
+    // The game is in the background: the music and every playing effect hold where they are.
+    void pauseAll();
+    // Back from the background: they go on from there.
+    void resumeAll();
 
 private:
     AudioDevice& device_;

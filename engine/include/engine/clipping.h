@@ -3,6 +3,7 @@
 
 #include <engine/node.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,7 +22,8 @@ struct AlphaMask {
 
 class DotCanvas : public Node {
 public:
-    static std::unique_ptr<DotCanvas> create();
+    // An empty surface of `size` canvas units, rounded up to whole texels.
+    static std::unique_ptr<DotCanvas> create(Size size);
     const char* kindName() const override { return "DotCanvas"; }
     // Adds a filled circle; dots are never removed.
     void drawDot(Vec2 centre, float radius, Color color);
@@ -31,7 +33,25 @@ public:
     const AlphaMask& mask() const { return mask_; }
 
 private:
+    // The coverage of one dot, worked out once: a finger paints the same dot hundreds of times.
+    struct DiscStamp {
+        int left = 0, bottom = 0;  // its lower-left texel, relative to the texel under the centre
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> coverage;  // rows from the bottom
+    };
+    // The stamps of one radius and strength, one for each eighth of a texel the centre may sit at.
+    struct DiscStamps {
+        float radius;
+        std::uint8_t strength;
+        std::array<DiscStamp, 64> phases;
+    };
+    static constexpr int kPhasesPerTexel = 8;
+    // The stamp of a dot centred at (phaseX, phaseY) eighths inside a texel; null for a radius or a
+    // shape not worth keeping.
+    const DiscStamp* stamp(float radius, std::uint8_t strength, int phaseX, int phaseY);
+
     AlphaMask mask_;
+    std::vector<DiscStamps> stamps_;
 };
 
 class ClippingRegion : public Node {

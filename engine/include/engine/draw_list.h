@@ -45,8 +45,13 @@ using DrawList = std::vector<DrawCommand>;
 class Node;
 
 // Appends the commands of the tree under `root` to `out` (cleared first), skipping hidden,
-// transparent, zero-size and off-canvas nodes.
+// transparent, zero-size and off-canvas nodes, and everything under the last command that covers the
+// canvas (a screen laid over another costs only itself).
 void buildDrawList(const Node& root, Size canvas, DrawList& out);
+
+// True when `command` paints every point of a canvas of size `canvas` opaquely: an upright, fully opaque
+// picture drawn at full opacity over all of it. Nothing drawn before it can show.
+bool coversCanvas(const DrawCommand& command, Size canvas);
 
 // Where a backend puts a rendered line of text `drawnWidth` canvas units wide inside a Text command's
 // quad: aligned as its label asks, on the quad's baseline.

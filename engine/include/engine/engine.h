@@ -4,6 +4,7 @@
 #include <engine/action_manager.h>
 #include <engine/audio.h>
 #include <engine/log.h>
+#include <engine/particle_files.h>
 #include <engine/random.h>
 #include <engine/scene_controller.h>
 #include <engine/scheduler.h>
@@ -47,6 +48,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actions() { return actions_; }
     TextureCache& textures() { return textures_; }
+    ParticleFiles& particleFiles() { return particleFiles_; }
     AudioPlayer& audio() { return audio_; }
     Log& log() { return log_; }
     TouchDispatcher& touches() { return touches_; }
@@ -58,15 +60,22 @@ public:
     Application* application() const { return application_.get(); }
     void adoptApplication(Application* app);
 
-    // Runs one frame of `dt` seconds: pending scene, timers, actions, particles. Hosts then
-    // draw it with buildDrawList() on the running scene.
-    // Does nothing while the frame loop is stopped. Returns true when the running scene changed.
+    // Runs one frame of `dt` seconds: pending scene, timers, actions, particles. Hosts step it through
+    // a FrameDriver. Does nothing while the frame loop is stopped. Returns true when the running scene
+    // changed.
     bool frame(double dt);
     // Game time in seconds: the sum of the frames advanced.
     double now() const { return now_; }
     std::uint64_t frameCount() const { return frames_; }
-    // Delivers one finger's touch to the running scene, at once.
-    void touch(TouchPhase phase, int id, Vec2 canvasPoint);
+    // On a memory warning, between frames: frees the decoded pictures that no node of the running or the
+    // pending scene holds (pictures of screens already left) and returns how many went. The host then
+    // drops its own copies on the GPU; the pictures still shown are uploaded again when next drawn.
+    std::size_t purgeUnusedTextures();
+    // A host that draws every frame from a complete asset folder (the window host) turns this on: each
+    // frame then ends by decoding one picture the game said it will need (TextureCache::decodeAhead),
+    // so scenes open without a stall.
+    void setDecodeAhead(bool on) { decodeAhead_ = on; }
+    bool decodesAhead() const { return decodeAhead_; }
 
     // Nodes detached during callbacks wait here until the next frame.
     void bury(std::unique_ptr<Node> node);
@@ -84,6 +93,7 @@ private:
     ActionManager actions_;
     TouchDispatcher touches_;
     TextureCache textures_;
+    ParticleFiles particleFiles_;
     AudioPlayer audio_;
     Log log_;
     Random random_;
@@ -99,6 +109,7 @@ private:
     double epochFrameLength_ = 0.0;
     std::uint64_t epochFrames_ = 0;
     std::size_t liveNodes_ = 0;
+    bool decodeAhead_ = false;
 };
 
 }  // namespace engine

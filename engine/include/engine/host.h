@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct PhotoShot;
+
 // Why `name` cannot name a file inside the assets folder, or "" when it can: it must not be empty,
 // hold a NUL byte, start at the root or climb out through a ".." part. Every host checks names with it
 // before it opens a file.
@@ -18,6 +20,9 @@ public:
     virtual ~AssetReader() = default;
     // Fills `bytes` and returns true, or returns false with a short reason in `error`.
     virtual bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) = 0;
+    // False while a host that streams its assets (a browser on a slow network) still waits for some:
+    // the splash then holds its bar short of full.
+    virtual bool everythingArrived() const { return true; }
 };
 
 // Plays music and sound effects by file name.
@@ -29,6 +34,10 @@ public:
     virtual void playEffect(const std::string& file) = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;
+    // Holds the music and the playing effects where they are (the game went to the background).
+    virtual void pause() = 0;
+    // Lets what pause() held go on.
+    virtual void resume() = 0;
 };
 
 // Where log lines, errors and open-URL requests go.
@@ -45,6 +54,17 @@ public:
     virtual void openURL(const std::string& text) = 0;
     // The game asked to end the main loop.
     virtual void endRequested() {}
+
+    // The child's photos (engine/photo.h has the rules). A host that keeps none leaves these be.
+    // Renders `shot` and keeps it, dropping the oldest past the last 24; returns its name, or "".
+    virtual std::string keepPhoto(const PhotoShot&) { return ""; }
+    // The names of the kept photos, oldest first.
+    virtual std::vector<std::string> photoNames() { return {}; }
+    // The PNG bytes of a kept photo; false with a short reason in `error`.
+    virtual bool readPhoto(const std::string& name, std::vector<std::uint8_t>&, std::string& error) {
+        error = "this host keeps no photos of \"" + name + "\"";
+        return false;
+    }
 };
 
 }  // namespace engine

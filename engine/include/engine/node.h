@@ -74,6 +74,8 @@ public:
     // z-order among siblings; ties keep the order in which children were added.
     int zOrder() const { return zOrder_; }
     void setZOrder(int z);
+    // When the node was added to its parent, counted across the process: breaks ties in z-order.
+    std::uint64_t arrival() const { return arrival_; }
 
     // Adds an owned child and returns a non-owning pointer to it.
     Node* addChild(std::unique_ptr<Node> child, int z = 0);
@@ -87,8 +89,8 @@ public:
     // Children in drawing order (z-order, then order of addition).
     const std::vector<Node*>& sortedChildren() const;
     std::size_t childCount() const { return children_.size(); }
-    // True when neither the node nor anything under it can show: hidden, or a transparent leaf.
-    bool drawsNothing() const { return !visible_ || (opacity_ == 0 && children_.empty()); }
+    // True when neither the node nor anything under it can show: hidden, or a transparent or spent leaf.
+    bool drawsNothing() const { return !visible_ || ((opacity_ == 0 || spent_) && children_.empty()); }
     // The children that may show, in drawing order: what the draw-list walk visits. A screen keeps
     // hundreds of transparent pieces and parked tools, which this list leaves out until they change.
     const std::vector<Node*>& drawnChildren() const;
@@ -131,6 +133,12 @@ public:
 protected:
     // For the kinds of node that draw something themselves.
     explicit Node(DrawRole role);
+    // Says that the node's own content will never show again (a finished effect); it stays in the
+    // tree, but the draw-list walk no longer visits it unless it holds children.
+    void markSpent() {
+        if (!spent_) drawnChanged();
+        spent_ = true;
+    }
 
 private:
     template <class T>
@@ -151,7 +159,11 @@ private:
     // the object's first cache line.
     std::uint8_t opacity_ = 255;
     bool visible_ = true;
+    bool spent_ = false;
     const DrawRole drawRole_;
+    mutable bool sortDirty_ = false;
+    mutable bool drawnDirty_ = false;
+    mutable bool transformDirty_ = true;
     std::vector<std::unique_ptr<Node>> children_;
     Vec2 position_{};
     Vec2 anchor_{0.5f, 0.5f};
@@ -163,15 +175,24 @@ private:
     std::string name_;
     Size contentSize_{};
     Node* parent_ = nullptr;
-    mutable std::vector<Node*> sorted_;
-    mutable bool sortDirty_ = false;
-    mutable std::vector<Node*> drawn_;
-    mutable bool drawnDirty_ = false;
+    // The children in drawing order, and those of them that may show. Only parents need them, so a
+    // leaf (most nodes, and every spent effect a screen keeps) does without.
+    struct ChildOrder {
+        std::vector<Node*> sorted;
+        std::vector<Node*> drawn;
+    };
+    mutable std::unique_ptr<ChildOrder> order_;
     mutable Affine local_{};
-    mutable bool transformDirty_ = true;
-    // Kept by the action manager, so that a node without actions is stopped without a search.
+    // Where this node sits in its parent's children_, so that leaving costs no search.
+    std::uint32_t indexInParent_ = 0;
+    // Kept by the action manager, the scheduler and the touch dispatcher, so that a node with none of
+    // their entries dies or leaves without a search through them.
     std::uint32_t runningActions_ = 0;
+    std::uint32_t pendingTimers_ = 0;
+    std::uint32_t touchListeners_ = 0;
     friend class ActionManager;
+    friend class Scheduler;
+    friend class TouchDispatcher;
 };
 
 }  // namespace engine

@@ -46,9 +46,8 @@ public:
     ~SceneController();
     View* view() const { return view_.get(); }
     void setView(std::unique_ptr<View> view) { view_ = std::move(view); }
-    void setStatsDisplay(bool on) { stats_ = on; }
-    bool statsDisplay() const { return stats_; }
-    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    // The length of one step; kept as it was unless `seconds` is positive and finite.
+    void setFrameInterval(double seconds);
     double frameInterval() const { return frameInterval_; }
     // Window size in canvas points: the design resolution once set, else the frame size.
     Size winSize() const;
@@ -58,7 +57,8 @@ public:
     // Replaces the running scene at the start of the next frame; the last request wins.
     void replaceScene(std::unique_ptr<Scene> scene);
     Scene* runningScene() const { return running_.get(); }
-    bool hasPendingScene() const { return pending_ != nullptr; }
+    // The scene that replaces the running one at the start of the next frame, or null.
+    Scene* pendingScene() const { return pending_.get(); }
     // Applies a pending replacement; returns true when the running scene changed.
     bool applyPendingScene();
     // Destroys the running and any pending scene at once (the engine's shutdown).
@@ -77,7 +77,6 @@ private:
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> pending_;
     double frameInterval_ = 1.0 / 60.0;
-    bool stats_ = true;
     bool looping_ = true;
     bool ended_ = false;
 };

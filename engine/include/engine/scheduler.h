@@ -35,6 +35,8 @@ private:
         bool repeat;
         bool alive;
     };
+    // Marks a pending timer dead and its node one timer lighter.
+    static void kill(Timer& timer);
     std::vector<Timer> timers_;
     bool ticking_ = false;
 };

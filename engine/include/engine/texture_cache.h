@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Texture {
     std::uint64_t id = 0;
     // True when the file could not be loaded and a visible stand-in is used.
     bool placeholder = false;
+    // True when every texel is fully opaque, as known at decode: such a picture hides what lies under it.
+    bool opaque = false;
+    // Texels per canvas unit: 2 for a picture of the dense-screen set, drawn at the same size.
+    float density = 1.0f;
 };
 
 class TextureCache {
@@ -28,15 +33,41 @@ public:
     TextureCache(AssetReader& reader, HostServices& services);
     // The texture of `file`; a failed load logs one error and yields a visible placeholder.
     const Texture* get(const std::string& file);
+    // Keeps a picture made at run time (a photo) under `file`, as if it had been loaded; a file
+    // already kept stays as it is.
+    const Texture* adopt(const std::string& file, Texture texture);
+    // Drops every picture whose name starts with `prefix` and is not in `keep`; no sprite may still show
+    // one. Their ids wait in takeForgotten().
+    void forgetExcept(const std::string& prefix, const std::vector<std::string>& keep);
+    // The ids of the pictures dropped since the last call, so a renderer lets their uploads go.
+    std::vector<std::uint64_t> takeForgotten() { return std::move(forgotten_); }
     // True once `file` has been asked for.
     bool contains(const std::string& file) const;
+    // Picks the picture set for pictures not loaded yet: at 2 (a dense screen) `file` is looked for
+    // first as "@2x/file", with twice the texels; where that is missing the plain file is used.
+    void setDensity(float density) { density_ = density; }
     std::size_t count() const { return textures_.size(); }
+    // Frees every texture not in `inUse` and returns how many went; a later get() loads one again, under
+    // a new id. Pointers to the freed textures dangle, so only textures no node holds may go.
+    std::size_t keepOnly(const std::set<const Texture*>& inUse);
+    // Adds files to decode before anything asks for them, so that entering a scene finds its pictures
+    // ready instead of decoding them all in one frame.
+    void decodeAhead(const std::vector<std::string>& files);
+    // Decodes the next file waiting to be decoded ahead that is not cached yet; false when none is left.
+    // One that cannot be loaded is passed over quietly: its error comes when a screen asks for it.
+    bool decodeNextAhead();
 
 private:
     AssetReader& reader_;
     HostServices& services_;
+    std::unique_ptr<Texture> load(const std::string& file, std::string& reason) const;
+    // The dense set's picture of `file`, or null; `present` says whether the file was there at all.
+    std::unique_ptr<Texture> loadDense(const std::string& file, std::string& reason, bool& present) const;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
+    std::vector<std::string> ahead_;  // in reverse order: the next one is at the back
     std::uint64_t nextId_ = 1;
+    std::vector<std::uint64_t> forgotten_;
+    float density_ = 1.0f;
 };
 
 // Decodes PNG bytes; false with a reason on failure.

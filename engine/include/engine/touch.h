@@ -48,6 +48,8 @@ private:
         std::shared_ptr<TouchListener> listener;
         std::uint64_t serial;
     };
+    // The registered entry of `serial`, or null once its node has let it go.
+    const Entry* find(std::uint64_t serial) const;
     std::vector<Entry> entries_;
     std::uint64_t nextSerial_ = 1;
     std::map<int, Touch> fingers_;

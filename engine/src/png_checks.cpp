@@ -1,0 +1,195 @@
+#include "png_checks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+// Declarations only: the decoder itself is compiled, optimised, in texture_cache.cpp.
+#include <stb_image.h>
+
+namespace engine {
+
+namespace {
+
+struct Chunk {
+    std::size_t data = 0;  // where its data starts in the file
+    std::uint32_t length = 0;
+    char type[5] = {};
+};
+
+std::uint32_t readU32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
+}
+
+bool is(const Chunk& chunk, const char* type) {
+    return std::memcmp(chunk.type, type, 4) == 0;
+}
+
+// The chunks up to IEND. What the decoder would mishandle before it reads a pixel (each found by
+// the fuzzer): a chunk that claims more bytes than the file has makes it allocate that much, and an
+// empty first image data chunk makes it copy into a buffer it has not made.
+std::string readChunks(const std::vector<std::uint8_t>& bytes, std::vector<Chunk>& chunks) {
+    bool seenImageData = false;
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        Chunk chunk;
+        chunk.data = at + 8;
+        chunk.length = readU32(bytes, at);
+        std::memcpy(chunk.type, &bytes[at + 4], 4);
+        if (is(chunk, "IEND")) break;
+        if (chunk.length > bytes.size() - at - 8) return "a chunk runs past the end of the file";
+        if (is(chunk, "IDAT")) {
+            if (chunk.length == 0 && !seenImageData) return "empty image data chunk";
+            seenImageData = true;
+        }
+        chunks.push_back(chunk);
+        at += 12 + static_cast<std::size_t>(chunk.length);
+    }
+    return "";
+}
+
+struct Header {
+    std::uint64_t width = 0, height = 0;
+    int depth = 0, colour = 0;
+    bool interlaced = false;
+};
+
+// Samples per pixel of each PNG colour type; 0 for a type that does not exist.
+int channels(int colour) {
+    switch (colour) {
+        case 0:
+        case 3:
+            return 1;
+        case 2:
+            return 3;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+std::uint64_t rowBytes(const Header& h, std::uint64_t width) {
+    return (width * static_cast<std::uint64_t>(channels(h.colour) * h.depth) + 7) / 8;
+}
+
+// What the image data must inflate to: each row is a filter byte and its packed samples, for each of
+// the seven interlace passes when the picture is interlaced.
+std::uint64_t inflatedSize(const Header& h) {
+    if (!h.interlaced) return h.height * (1 + rowBytes(h, h.width));
+    static const int kX0[7] = {0, 4, 0, 2, 0, 1, 0}, kY0[7] = {0, 0, 4, 0, 2, 0, 1};
+    static const int kDx[7] = {8, 8, 4, 4, 2, 2, 1}, kDy[7] = {8, 8, 8, 4, 4, 2, 2};
+    std::uint64_t total = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const std::uint64_t w =
+            h.width > std::uint64_t(kX0[pass]) ? (h.width - kX0[pass] + kDx[pass] - 1) / kDx[pass] : 0;
+        const std::uint64_t rows =
+            h.height > std::uint64_t(kY0[pass]) ? (h.height - kY0[pass] + kDy[pass] - 1) / kDy[pass] : 0;
+        if (w > 0) total += rows * (1 + rowBytes(h, w));
+    }
+    return total;
+}
+
+// Inflates the image data into a buffer of exactly the declared size, so a small file cannot
+// inflate into gigabytes.
+std::string checkImageData(const std::vector<std::uint8_t>& bytes, const std::vector<Chunk>& chunks, const Header& h) {
+    std::vector<const Chunk*> data;
+    bool apple = false;  // Apple's variant stores raw deflate data without the zlib header
+    for (const Chunk& chunk : chunks) {
+        apple = apple || is(chunk, "CgBI");
+        if (is(chunk, "IDAT")) data.push_back(&chunk);
+    }
+    if (data.empty()) return "";  // the decoder refuses it without inflating anything
+    // Most pictures keep their image data in one chunk: inflated where it lies, else joined first.
+    std::vector<char> joined;
+    const char* compressed = reinterpret_cast<const char*>(&bytes[data[0]->data]);
+    std::size_t size = data[0]->length;
+    if (data.size() > 1) {
+        for (const Chunk* chunk : data)
+            joined.insert(joined.end(), &bytes[chunk->data], &bytes[chunk->data] + chunk->length);
+        compressed = joined.data();
+        size = joined.size();
+    }
+    const auto expected = static_cast<int>(inflatedSize(h));
+    const std::unique_ptr<char[]> pixels(new char[static_cast<std::size_t>(expected)]);
+    const int produced =
+        apple ? stbi_zlib_decode_noheader_buffer(pixels.get(), expected, compressed, static_cast<int>(size))
+              : stbi_zlib_decode_buffer(pixels.get(), expected, compressed, static_cast<int>(size));
+    if (produced != expected) {
+        return "image data is damaged or does not inflate to the " + std::to_string(h.width) + " x " +
+               std::to_string(h.height) + " pixels its header declares";
+    }
+    return "";
+}
+
+void appendChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+    const auto length = static_cast<std::uint32_t>(data.size());
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(length >> shift));
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    out.insert(out.end(), 4, 0);  // the decoder does not check the CRC
+}
+
+// The file again with each short palette filled up to 256 copies of its entry 0, and each
+// transparency table to match (opaque up to the old palette's end, then entry 0's alpha).
+std::vector<std::uint8_t> padPalettes(const std::vector<std::uint8_t>& bytes, const std::vector<Chunk>& chunks) {
+    std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + 8);
+    std::size_t entries = 0;
+    for (const Chunk& chunk : chunks) {
+        std::vector<std::uint8_t> data(&bytes[chunk.data], &bytes[chunk.data] + chunk.length);
+        if (is(chunk, "PLTE") && chunk.length >= 3 && chunk.length % 3 == 0 && chunk.length < 256 * 3) {
+            entries = chunk.length / 3;
+            for (std::size_t i = entries; i < 256; ++i) data.insert(data.end(), data.begin(), data.begin() + 3);
+        } else if (is(chunk, "tRNS") && entries > 0 && chunk.length <= entries) {
+            const std::uint8_t firstAlpha = data.empty() ? 255 : data[0];
+            data.resize(entries, 255);
+            data.resize(256, firstAlpha);
+        }
+        appendChunk(out, chunk.type, data);
+    }
+    appendChunk(out, "IEND", {});
+    return out;
+}
+
+}  // namespace
+
+std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& padded) {
+    padded.clear();
+    std::vector<Chunk> chunks;
+    std::string problem = readChunks(bytes, chunks);
+    if (!problem.empty()) return problem;
+    // A header the decoder would refuse it refuses before inflating anything: leave that to it.
+    if (chunks.empty() || !is(chunks[0], "IHDR") || chunks[0].length != 13) return "";
+    const std::size_t at = chunks[0].data;
+    Header h;
+    h.width = readU32(bytes, at);
+    h.height = readU32(bytes, at + 4);
+    h.depth = bytes[at + 8];
+    h.colour = bytes[at + 9];
+    h.interlaced = bytes[at + 12] == 1;
+    if (channels(h.colour) == 0 || h.depth == 0 || h.depth > 16 || h.width == 0 || h.height == 0 ||
+        h.width > std::uint64_t(kMaxPictureSide) || h.height > std::uint64_t(kMaxPictureSide)) {
+        return "";
+    }
+    if (h.height * rowBytes(h, h.width) > kMaxPictureBytes) {
+        return "a " + std::to_string(h.width) + " x " + std::to_string(h.height) + " picture of " +
+               std::to_string(channels(h.colour) * h.depth) + " bits a pixel would take more than " +
+               std::to_string(kMaxPictureBytes >> 20) + " MB";
+    }
+    problem = checkImageData(bytes, chunks, h);
+    if (!problem.empty()) return problem;
+    // One of each, as PNG says: padding many tiny ones would multiply the file's size.
+    for (const char* table : {"PLTE", "tRNS"}) {
+        if (std::count_if(chunks.begin(), chunks.end(), [table](const Chunk& c) { return is(c, table); }) > 1) {
+            return std::string("more than one ") + table + " chunk";
+        }
+    }
+    const bool shortPalette =
+        std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return is(c, "PLTE") && c.length < 256 * 3; });
+    if (h.colour == 3 && shortPalette) padded = padPalettes(bytes, chunks);
+    return "";
+}
+
+}  // namespace engine
