@@ -1,4 +1,4 @@
-// Any bytes as a particle file: the XML and binary plist readers and the particle keys.
+// Any bytes as a particle file: the XML property-list reader and the particle keys.
 #include <engine/particles.h>
 
 #include <cstddef>

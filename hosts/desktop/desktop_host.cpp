@@ -1,22 +1,20 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <app/start_hook.h>
-#include <engine/application.h>
-#include <engine/draw_list.h>
 #include <engine/engine.h>
-#include <engine/scene.h>
+#include <engine/frame_driver.h>
 #include <hosts/desktop/desktop_host.h>
 #include <hosts/desktop/desktop_services.h>
-#include <hosts/desktop/file_asset_reader.h>
 #include <hosts/desktop/mixer_audio.h>
 #include <hosts/desktop/pointer_input.h>
 #include <hosts/desktop/replay_recorder.h>
+#include <hosts/desktop/window_icon.h>
+#include <hosts/files/file_asset_reader.h>
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/software_screenshot.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 namespace desktop {
@@ -25,8 +23,8 @@ namespace {
 
 constexpr int kFallbackWidth = 576;
 constexpr int kFallbackHeight = 768;
-// After a stall (a dragged window, a debugger) the game skips ahead rather than racing to catch up.
-constexpr double kLongestCatchUp = 0.25;
+// How long the loop sleeps at most in the background before it looks at the window again.
+constexpr int kBackgroundWaitMs = 100;
 
 int fail(const std::string& sentence) {
     std::fprintf(stderr, "pizza-kitchen: %s\n", sentence.c_str());
@@ -47,10 +45,8 @@ void windowSize(const DesktopOptions& options, int& width, int& height) {
     }
 }
 
-bool hasAssets(const std::string& folder) {
-    std::error_code ignored;
-    return std::filesystem::is_directory(folder, ignored) &&
-           std::filesystem::directory_iterator(folder, ignored) != std::filesystem::directory_iterator();
+double secondsOnTheClock() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 struct SdlSession {
@@ -67,37 +63,41 @@ public:
           window_(window),
           target_(target),
           assets_(options.assetsDir),
+          services_(assets_, files::photoFolder(), options.verbose),
           audio_(assets_, services_),
           engine_({assets_, audio_, services_}, 1),
+          driver_(engine_, secondsOnTheClock),
           renderer_(target, assets_, [this](const std::string& s) { services_.error(s); }),
-          input_([this](engine::TouchPhase phase, int id, engine::Vec2 p) { touch(phase, id, p); },
-                 [this](const std::string& s) { services_.error(s); }) {}
+          input_([this](engine::TouchPhase phase, int id, engine::Vec2 p) { driver_.touch(phase, id, p); }) {
+        driver_.onStep([this] { recorder_.frameAdvanced(); });
+        driver_.onTouch([this](engine::TouchPhase phase, int id, engine::Vec2 p) { recorder_.touch(phase, id, p); });
+    }
 
     int run();
 
 private:
     bool start();
     void updateSurface();
+    void pollEvents();
     void handle(const SDL_Event& event);
     void enterBackground();
     void enterForeground();
-    void touch(engine::TouchPhase phase, int id, engine::Vec2 canvasPoint);
     void drawFrame();
+    void waitForNextStep();
     bool screenshotDue();
 
     const DesktopOptions& options_;
     SDL_Window* window_;
     SDL_Renderer* target_;
-    FileAssetReader assets_;
+    files::FileAssetReader assets_;
     DesktopServices services_;
     MixerAudio audio_;
     engine::Engine engine_;
+    engine::FrameDriver driver_;
     sdl_render::Renderer renderer_;
     PointerInput input_;
-    ReplayRecorder recorder_;
-    sdl_render::CanvasMapping mapping_{};
-    engine::DrawList drawList_;
-    bool background_ = false;
+    ReplayRecorder recorder_{[this](const std::string& s) { services_.error(s); }};
+    engine::CanvasMapping mapping_{};
     bool quit_ = false;
     int status_ = 0;
 };
@@ -109,48 +109,52 @@ void DesktopGame::updateSurface() {
     const engine::Size pixels{static_cast<float>(pixelsW), static_cast<float>(pixelsH)};
     engine::SceneController& scenes = engine_.scenes();
     if (scenes.view()) scenes.view()->setFrameSize(pixels);
-    mapping_.canvas = scenes.winSize();
+    mapping_.canvas = driver_.canvas();
     mapping_.viewport = engine::showAllFit(pixels, mapping_.canvas);
     input_.setSurface({static_cast<float>(pointsW), static_cast<float>(pointsH)}, pixels, mapping_);
 }
 
-// The platform layer's part: the start hook, then the context attributes, the view, launch finished.
 bool DesktopGame::start() {
     audio_.open();
-    if (!options_.recordFile.empty()) {
-        std::string error;
-        if (!recorder_.open(options_.recordFile, error)) services_.error(error);
+    std::string iconError;
+    if (!setWindowIcon(window_, assets_, iconError)) services_.error(iconError);
+    if (!options_.recordFile.empty()) recorder_.open(options_.recordFile, options_.overwriteRecording);
+    // A window draws every frame: the pictures of the screens to come are decoded meanwhile.
+    engine_.setDecodeAhead(true);
+    std::string reason;
+    const bool started = driver_.start(
+        pizza_kitchen_start,
+        [this](std::string&) {
+            engine::SceneController& scenes = engine_.scenes();
+            if (!scenes.view()) scenes.setView(std::make_unique<engine::View>("Pizza Kitchen"));
+            return true;
+        },
+        reason);
+    if (!started) {
+        fail("the game did not start (" + reason + ")");
+        return false;
     }
-    pizza_kitchen_start(nullptr, nullptr);
-    engine::Application* app = engine::Application::instance();
-    if (!app) return false;
-    app->initContextAttributes();
-    engine::SceneController& scenes = engine_.scenes();
-    if (!scenes.view()) scenes.setView(std::make_unique<engine::View>("Pizza Kitchen"));
+    // Touches before the first frame already land on the game's canvas.
     updateSurface();
-    return app->launchFinished();
-}
-
-void DesktopGame::touch(engine::TouchPhase phase, int id, engine::Vec2 canvasPoint) {
-    if (background_) return;
-    recorder_.touch(phase, id, canvasPoint);
-    engine_.touch(phase, id, canvasPoint);
+    return true;
 }
 
 void DesktopGame::enterBackground() {
-    if (background_) return;
-    background_ = true;
+    if (driver_.inBackground()) return;
     recorder_.background();
-    audio_.pause();
-    if (engine::Application* app = engine::Application::instance()) app->enteredBackground();
+    driver_.enterBackground();
+    input_.releaseAll();
 }
 
 void DesktopGame::enterForeground() {
-    if (!background_) return;
-    background_ = false;
+    if (!driver_.inBackground()) return;
     recorder_.foreground();
-    if (engine::Application* app = engine::Application::instance()) app->willEnterForeground();
-    audio_.resume();
+    driver_.enterForeground();
+}
+
+void DesktopGame::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
 }
 
 void DesktopGame::handle(const SDL_Event& e) {
@@ -167,6 +171,10 @@ void DesktopGame::handle(const SDL_Event& e) {
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             enterForeground();
+            break;
+        case SDL_APP_LOWMEMORY:
+            engine_.purgeUnusedTextures();
+            renderer_.dropUploadedPictures();
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -194,19 +202,25 @@ void DesktopGame::handle(const SDL_Event& e) {
 void DesktopGame::drawFrame() {
     // The canvas size comes from the game's design resolution, the pixels from the window: either may change.
     updateSurface();
-    drawList_.clear();
-    if (engine::Scene* scene = engine_.scenes().runningScene()) {
-        engine::buildDrawList(*scene, mapping_.canvas, drawList_);
-    }
-    renderer_.draw(drawList_, mapping_);
+    renderer_.release(engine_.textures().takeForgotten());
+    renderer_.draw(driver_.buildFrame(), mapping_);
     SDL_RenderPresent(target_);
+}
+
+// Nothing steps in the background, so the loop sleeps until the window has something to say.
+void DesktopGame::waitForNextStep() {
+    if (driver_.inBackground()) {
+        SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    } else {
+        SDL_Delay(static_cast<Uint32>(std::max(1.0, driver_.untilNextStep() * 1000.0)));
+    }
 }
 
 // The picture comes from the same software path as pizza-replay's, so both give the same bytes.
 bool DesktopGame::screenshotDue() {
     if (options_.screenshotAfter < 0.0 || engine_.now() + 1e-9 < options_.screenshotAfter) return false;
     std::string error;
-    if (sdl_render::saveScreenshot(drawList_, mapping_.canvas, assets_, options_.screenshotFile, error)) {
+    if (sdl_render::saveScreenshot(driver_.buildFrame(), mapping_.canvas, assets_, options_.screenshotFile, error)) {
         std::printf("screenshot: %s\n", options_.screenshotFile.c_str());
     } else {
         services_.error(error);
@@ -216,48 +230,24 @@ bool DesktopGame::screenshotDue() {
 }
 
 int DesktopGame::run() {
-    if (!start()) return fail("the game did not start (no application after the start hook)");
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double owed = 0.0;
-    while (!quit_ && !services_.ended() && !engine_.scenes().endRequested()) {
-        SDL_Event event;
-        if (background_) {
-            // Nothing advances in the background: wait for the window to come back.
-            if (SDL_WaitEventTimeout(&event, 100)) handle(event);
-            last = SDL_GetPerformanceCounter();
-            owed = 0.0;
+    if (!start()) return 1;
+    while (!quit_ && !driver_.ended()) {
+        pollEvents();
+        if (driver_.advance() == 0) {
+            waitForNextStep();
             continue;
         }
-        while (SDL_PollEvent(&event)) handle(event);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        owed = std::min(owed + static_cast<double>(now - last) / ticksPerSecond, kLongestCatchUp);
-        last = now;
-        const double interval = engine_.scenes().frameInterval() > 0 ? engine_.scenes().frameInterval() : 1.0 / 60;
-        bool advanced = false;
-        while (owed >= interval) {
-            engine_.frame(interval);
-            recorder_.frameAdvanced();
-            owed -= interval;
-            advanced = true;
-        }
-        if (advanced) {
-            drawFrame();
-            if (screenshotDue()) break;
-        } else {
-            SDL_Delay(static_cast<Uint32>(std::max(1.0, (interval - owed) * 1000.0 - 1.0)));
-        }
+        drawFrame();
+        if (screenshotDue()) break;
     }
     recorder_.finish();
-    return status_;
+    // A recording that could not be written is a failed run, though the play itself went on.
+    return recorder_.failed() ? 1 : status_;
 }
 
 }  // namespace
 
 int runDesktopHost(const DesktopOptions& options) {
-    if (!hasAssets(options.assetsDir)) {
-        return fail("no assets found in \"" + options.assetsDir + "\" (give the folder with --assets DIR)");
-    }
     SdlSession session;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");

@@ -1,4 +1,5 @@
 #include <hosts/desktop/desktop_options.h>
+#include <hosts/files/assets_folder.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +30,15 @@ bool parseSeconds(const std::string& text, double& seconds) {
 }  // namespace
 
 std::string usageText() {
-    return "usage: pizza-kitchen [--assets DIR] [--window WxH] [--record FILE] [--screenshot-after SECONDS FILE]\n"
+    return "usage: pizza-kitchen [--assets DIR] [--window WxH] [--record FILE [--force]]\n"
+           "                     [--screenshot-after SECONDS FILE] [--verbose] [--version]\n"
            "  --assets DIR                     the folder the game's pictures, sounds and font are read from\n"
            "  --window WxH                     the window's size in pixels (default: fits the screen, portrait)\n"
            "  --record FILE                    writes the play as a pizza-replay script that replays it exactly\n"
+           "  --force                          lets --record replace a file that is already there\n"
            "  --screenshot-after SECONDS FILE  after SECONDS of game time saves a 768x1024 PNG and quits\n"
+           "  --verbose                        prints the game's log lines (every touch, the debug words)\n"
+           "  --version                        prints the game's version\n"
            "  --help                           this text\n"
            "Escape or closing the window quits.\n";
 }
@@ -51,6 +56,10 @@ bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, De
         };
         if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
         } else if (arg == "--assets") {
             if (missing(1)) return false;
             out.assetsDir = argv[++i];
@@ -64,6 +73,8 @@ bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, De
         } else if (arg == "--record") {
             if (missing(1)) return false;
             out.recordFile = argv[++i];
+        } else if (arg == "--force") {
+            out.overwriteRecording = true;
         } else if (arg == "--screenshot-after") {
             if (missing(2)) return false;
             if (!parseSeconds(argv[++i], out.screenshotAfter)) {
@@ -76,7 +87,8 @@ bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, De
             return false;
         }
     }
-    return true;
+    if (!out.help) error = files::assetsFolderProblem(out.assetsDir);
+    return error.empty();
 }
 
 }  // namespace desktop

@@ -12,10 +12,14 @@ struct DesktopOptions {
     double screenshotAfter = -1.0;  // game seconds; negative: no screenshot
     std::string screenshotFile;
     std::string recordFile;
+    bool verbose = false;             // the game's log lines on standard output too
+    bool overwriteRecording = false;  // --force: an existing recording file is replaced
     bool help = false;
+    bool version = false;
 };
 
-// Reads `argv`; false with a one-line reason when an option is unknown or malformed.
+// Reads `argv`; false with a one-line reason when an option is unknown or malformed, or the assets
+// folder is not a readable folder with files in it.
 bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, DesktopOptions& out, std::string& error);
 
 // The text printed by --help.

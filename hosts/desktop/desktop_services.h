@@ -6,22 +6,33 @@
 #include <functional>
 #include <string>
 
+#include "hosts/files/photo_album.h"
+
 namespace desktop {
 
 class DesktopServices : public engine::HostServices {
 public:
-    // Debug and platform log lines go to standard output.
+    // Photos are drawn with the fonts of `assets` and kept in `photos` (the user's data folder). With
+    // `verbose` the debug and platform log lines go to standard output; without, nowhere, since a player
+    // has no use for a line per touch.
+    DesktopServices(engine::AssetReader& assets, std::filesystem::path photos, bool verbose)
+        : assets_(assets), photos_(std::move(photos)), verbose_(verbose) {}
+
     void debugLog(const std::string& line) override;
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
     // Errors go to standard error.
     void error(const std::string& sentence) override;
     // A children's game never opens a browser: the request is only written down.
     void openURL(const std::string& text) override;
-    void endRequested() override { ended_ = true; }
-    bool ended() const { return ended_; }
+    // Drawn with SDL's software renderer and written as a PNG into the photo folder.
+    std::string keepPhoto(const engine::PhotoShot& shot) override;
+    std::vector<std::string> photoNames() override;
+    bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
 
 private:
-    bool ended_ = false;
+    engine::AssetReader& assets_;
+    files::PhotoFolder photos_;
+    bool verbose_;
 };
 
 }  // namespace desktop

@@ -1,3 +1,4 @@
+#include <engine/effect_file.h>
 #include <hosts/desktop/mixer_audio.h>
 
 #include <algorithm>
@@ -73,9 +74,13 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     std::vector<std::uint8_t> bytes;
     Mix_Chunk* loaded = nullptr;
     if (readAsset("sound", file, bytes)) {
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        // The whole effect is decoded and kept: a long one would hold hundreds of megabytes.
+        const std::string problem = engine::effectProblem(bytes);
+        SDL_RWops* stream =
+            problem.empty() ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
         loaded = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
-        if (!loaded) services_.error("cannot play sound \"" + file + "\": " + Mix_GetError());
+        if (!loaded)
+            services_.error("cannot play sound \"" + file + "\": " + (problem.empty() ? Mix_GetError() : problem));
     }
     if (!loaded) {
         failed_[file] = true;

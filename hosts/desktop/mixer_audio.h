@@ -27,10 +27,9 @@ public:
     void playEffect(const std::string& file) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
-
     // An interrupted child's device goes quiet and picks up where it stopped.
-    void pause();
-    void resume();
+    void pause() override;
+    void resume() override;
 
 private:
     Mix_Chunk* chunk(const std::string& file);

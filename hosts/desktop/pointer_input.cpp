@@ -1,7 +1,5 @@
 #include <hosts/desktop/pointer_input.h>
 
-#include <cstdio>
-
 namespace desktop {
 
 namespace {
@@ -11,11 +9,10 @@ constexpr long long kMouseKey = -1;
 
 }  // namespace
 
-PointerInput::PointerInput(TouchSink deliver, std::function<void(const std::string&)> reportError)
-    : deliver_(std::move(deliver)), reportError_(std::move(reportError)) {}
+PointerInput::PointerInput(TouchSink deliver) : deliver_(std::move(deliver)) {}
 
 void PointerInput::setSurface(engine::Size windowPoints, engine::Size drawablePixels,
-                              const sdl_render::CanvasMapping& mapping) {
+                              const engine::CanvasMapping& mapping) {
     windowPoints_ = windowPoints;
     if (windowPoints.width > 0 && windowPoints.height > 0) {
         pixelsPerPoint_ = {drawablePixels.width / windowPoints.width, drawablePixels.height / windowPoints.height};
@@ -38,21 +35,11 @@ int PointerInput::freeId() const {
 
 void PointerInput::press(long long key, float windowX, float windowY) {
     if (down_.count(key)) return;
-    const engine::Vec2 pixel = pixelOf(windowX, windowY);
-    if (!mapping_.onCanvas(pixel)) {
-        char sentence[128];
-        std::snprintf(sentence, sizeof sentence,
-                      "touch at window point (%.0f, %.0f) is outside the canvas, in the border; ignored", windowX,
-                      windowY);
-        if (reportError_) reportError_(sentence);
-        return;
-    }
     const int id = freeId();
     down_[key] = id;
-    deliver_(engine::TouchPhase::Began, id, mapping_.toCanvas(pixel));
+    deliver_(engine::TouchPhase::Began, id, mapping_.toCanvas(pixelOf(windowX, windowY)));
 }
 
-// A finger that wanders into the border still moves and lifts, so every began gets its end.
 void PointerInput::drag(long long key, float windowX, float windowY) {
     auto found = down_.find(key);
     if (found == down_.end()) return;

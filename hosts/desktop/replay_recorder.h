@@ -1,38 +1,54 @@
 #pragma once
 // Writes a play as a pizza-replay script: the frames between events as waits, touches as they came.
+// Every line reaches the file as it happens, so a crash loses at most the frame in progress.
 
 #include <engine/touch.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace desktop {
 
+// Why a recording may not go to `path`, or "" when it may: an existing file is kept unless `overwrite`.
+std::string recordingRefusal(const std::string& path, bool overwrite);
+
 class ReplayRecorder {
 public:
-    ReplayRecorder() = default;
+    // `reportError` hears at once of a file that cannot be made or written (the recording then stops).
+    explicit ReplayRecorder(std::function<void(const std::string&)> reportError);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-    // Starts writing to `path`; false with a reason when the file cannot be made.
-    bool open(const std::string& path, std::string& error);
+    // Starts writing to `path`, header first; an existing file is refused unless `overwrite`.
+    void open(const std::string& path, bool overwrite);
 
-    // One fixed frame of game time went by.
-    void frameAdvanced() { ++pendingFrames_; }
-    // Records a touch; the script knows fingers 0 and 1 only, so others are left out.
+    // One fixed frame of game time went by: the trailing wait grows in place.
+    void frameAdvanced();
+    // Records a touch of any finger: "down X Y" for finger 0, "down#2 X Y" for finger 2.
     void touch(engine::TouchPhase phase, int id, engine::Vec2 canvasPoint);
     void background();
     void foreground();
-    // Writes the frames since the last event and closes the file.
+    // Closes the file.
     void finish();
+    // Whether the recording could not be made or lost lines; the game then exits with a failure.
+    bool failed() const { return failed_; }
 
 private:
-    void flushWait();
+    void writeWait();
     void line(const std::string& text);
+    bool write(const std::string& text);
+    void fail(const char* what);
 
+    std::function<void(const std::string&)> reportError_;
+    std::string path_;
     std::FILE* file_ = nullptr;
+    bool seekable_ = false;
+    bool failed_ = false;
+    // Where the next line starts: after the last touch or lifecycle line and the wait before it.
+    long lineStart_ = 0;
     std::uint64_t pendingFrames_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "hosts/headless/headless_host.h"
 
-#include <engine/application.h>
-#include <engine/draw_list.h>
+#include <engine/effect_file.h>
+#include <engine/photo.h>
 #include <engine/scene.h>
 
 #include <algorithm>
@@ -9,9 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "app/screen_registry.h"
 #include "app/start_hook.h"
 #ifdef PK_HAVE_SDL_RENDER
 #include "hosts/sdl/software_screenshot.h"
@@ -20,9 +19,6 @@
 namespace headless {
 
 namespace {
-
-constexpr double kFramesPerSecond = 60.0;
-constexpr engine::Size kCanvas{768, 1024};
 
 // The shortest text that reads back as the same float: 0.4, 1.
 std::string shortest(float value) {
@@ -40,36 +36,27 @@ const char* screenName(const engine::Scene& scene) {
 
 HeadlessHost::HeadlessHost(std::string assetsDir, std::uint64_t seed)
     : assetsDir_(std::move(assetsDir)),
-      engine_(std::make_unique<engine::Engine>(engine::HostInterfaces{*this, *this, *this}, seed)) {}
+      assets_(assetsDir_),
+      engine_(std::make_unique<engine::Engine>(engine::HostInterfaces{*this, *this, *this}, seed)),
+      driver_(*engine_) {
+    driver_.onStep([this] { noteRunningScene(); });
+}
 
 HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::launch() {
-    pizza_kitchen_start(nullptr, nullptr);
-    engine::Application* app = engine_->application();
-    if (!app) {
-        record("error", "the start hook made no application");
-        return;
-    }
-    app->initContextAttributes();
-    engine::SceneController& scenes = engine_->scenes();
-    if (scenes.view()) scenes.view()->setFrameSize(kCanvas);
-    app->launchFinished();
-    if (scenes.view()) scenes.view()->setFrameSize(kCanvas);
+    std::string reason;
+    if (!driver_.start(pizza_kitchen_start, {}, reason)) record("error", reason);
     noteRunningScene();
 }
 
 void HeadlessHost::advanceFrames(std::int64_t frames) {
-    for (std::int64_t i = 0; i < frames; ++i) {
-        // A stopped frame loop advances no game time, so the trace clock stays too.
-        if (!engine_->scenes().frameLoopRunning()) return;
-        engine_->frame(1.0 / kFramesPerSecond);
-        noteRunningScene();
-    }
+    // A frozen game advances no game time, so the trace clock stays too.
+    driver_.step(frames);
 }
 
 void HeadlessHost::wait(double seconds) {
-    advanceFrames(std::llround(seconds * kFramesPerSecond));
+    advanceFrames(std::llround(seconds * driver_.stepsPerSecond()));
 }
 
 void HeadlessHost::down(float x, float y, int finger) {
@@ -84,44 +71,55 @@ void HeadlessHost::up(float x, float y, int finger) {
     deliver(engine::TouchPhase::Ended, x, y, finger);
 }
 
+void HeadlessHost::cancel(float x, float y, int finger) {
+    deliver(engine::TouchPhase::Cancelled, x, y, finger);
+}
+
 void HeadlessHost::deliver(engine::TouchPhase phase, float x, float y, int finger) {
-    engine_->touch(phase, finger, {x, y});
+    driver_.touch(phase, finger, {x, y});
 }
 
-void HeadlessHost::tap(float x, float y) {
-    down(x, y);
-    up(x, y);
+void HeadlessHost::tap(float x, float y, int finger) {
+    down(x, y, finger);
+    up(x, y, finger);
 }
 
-void HeadlessHost::drag(float x1, float y1, float x2, float y2, double seconds) {
-    const std::int64_t frames = std::llround(seconds * kFramesPerSecond);
-    down(x1, y1);
+void HeadlessHost::drag(float x1, float y1, float x2, float y2, double seconds, int finger) {
+    const std::int64_t frames = std::llround(seconds * driver_.stepsPerSecond());
+    down(x1, y1, finger);
     for (std::int64_t i = 1; i <= frames; ++i) {
         advanceFrames(1);
         const float t = static_cast<float>(static_cast<double>(i) / static_cast<double>(frames));
-        move(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        move(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, finger);
     }
-    up(x2, y2);
+    up(x2, y2, finger);
 }
 
 void HeadlessHost::background() {
-    if (engine::Application* app = engine_->application()) app->enteredBackground();
+    driver_.enterBackground();
 }
 
 void HeadlessHost::foreground() {
-    if (engine::Application* app = engine_->application()) app->willEnterForeground();
+    driver_.enterForeground();
+}
+
+bool HeadlessHost::openScreen(const std::string& name) {
+    std::unique_ptr<engine::Scene> scene = createScreenScene(name);
+    if (!scene) {
+        record("error", "no screen is called \"" + name + "\"");
+        return false;
+    }
+    engine_->scenes().replaceScene(std::move(scene));
+    return true;
 }
 
 bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
 #ifdef PK_HAVE_SDL_RENDER
-    engine::Scene* scene = engine_->scenes().runningScene();
-    if (!scene) {
+    if (!engine_->scenes().runningScene()) {
         error = "cannot write screenshot \"" + path + "\": no scene is running";
         return false;
     }
-    engine::DrawList list;
-    engine::buildDrawList(*scene, kCanvas, list);
-    return sdl_render::saveScreenshot(list, kCanvas, *this, path, error);
+    return sdl_render::saveScreenshot(driver_.buildFrame(), driver_.canvas(), *this, path, error);
 #else
     (void)path;
     error = "screenshot is not available in this build";
@@ -130,7 +128,7 @@ bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
 }
 
 double HeadlessHost::now() const {
-    return static_cast<double>(engine_->frameCount()) / kFramesPerSecond;
+    return static_cast<double>(engine_->frameCount()) / driver_.stepsPerSecond();
 }
 
 std::vector<std::string> HeadlessHost::traceTexts(const std::string& kind) const {
@@ -168,24 +166,7 @@ void HeadlessHost::append(const std::string& kind, const std::string& text) {
 }
 
 bool HeadlessHost::read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) {
-    error = engine::assetNameProblem(name);
-    if (!error.empty()) return false;
-    const std::filesystem::path path = std::filesystem::path(assetsDir_) / name;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "no such file in \"" + assetsDir_ + "\"";
-        return false;
-    }
-    // One read of the whole file: byte by byte, loading the pictures took most of a replay's time.
-    std::ifstream in(path, std::ios::binary);
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (ec || !in) {
-        error = "read failed";
-        return false;
-    }
-    return true;
+    return assets_.read(name, bytes, error);
 }
 
 void HeadlessHost::checkSound(const std::string& file, const char* what) {
@@ -198,6 +179,12 @@ void HeadlessHost::checkSound(const std::string& file, const char* what) {
     } else if (std::filesystem::file_size(path, ec) == 0) {
         // The desktop mixer refuses an empty file too; the replay says so in the same place.
         record("error", std::string("cannot play ") + what + " \"" + file + "\": empty file");
+    } else if (std::string(what) == "sound") {
+        // And an effect that is not a short MP3, which it would decode whole and keep.
+        std::vector<std::uint8_t> bytes;
+        std::string problem;
+        if (read(file, bytes, problem)) problem = engine::effectProblem(bytes);
+        if (!problem.empty()) record("error", "cannot play sound \"" + file + "\": " + problem);
     }
 }
 
@@ -223,6 +210,11 @@ void HeadlessHost::setEffectsVolume(float volume) {
     record("effects-volume", shortest(volume));
 }
 
+// The virtual clock plays no sound: the frozen times in the trace show the pause.
+void HeadlessHost::pause() {}
+
+void HeadlessHost::resume() {}
+
 void HeadlessHost::debugLog(const std::string& line) {
     record("log", line);
 }
@@ -237,6 +229,29 @@ void HeadlessHost::error(const std::string& sentence) {
 
 void HeadlessHost::openURL(const std::string& text) {
     record("url", text);
+}
+
+std::string HeadlessHost::keepPhoto(const engine::PhotoShot& shot) {
+    std::vector<std::uint8_t> png;
+#ifdef PK_HAVE_SDL_RENDER
+    std::string reason;
+    if (!sdl_render::renderPng(shot.frame, shot.canvas, *this, shot.area, png, reason)) {
+        record("error", "cannot render a photo: " + reason);
+    }
+#else
+    (void)shot;
+#endif
+    const std::string name = photos_.add(std::move(png));
+    record("photo", name);
+    return name;
+}
+
+std::vector<std::string> HeadlessHost::photoNames() {
+    return photos_.names();
+}
+
+bool HeadlessHost::readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) {
+    return photos_.read(name, png, error);
 }
 
 }  // namespace headless

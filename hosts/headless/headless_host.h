@@ -3,6 +3,7 @@
 // screenshots with the software renderer. The replay tool and every game test use it.
 
 #include <engine/engine.h>
+#include <engine/frame_driver.h>
 #include <engine/host.h>
 #include <engine/scene.h>
 
@@ -11,6 +12,9 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "hosts/files/file_asset_reader.h"
+#include "hosts/files/photo_album.h"
 
 namespace headless {
 
@@ -29,29 +33,35 @@ public:
 
     // Starts the game as a phone host would: start hook, context attributes, launch finished.
     void launch();
-    // Advances `frames` frames of exactly 1/60 s.
+    // Advances `frames` frames of exactly the game's frame interval (1/60 s).
     void advanceFrames(std::int64_t frames);
-    // Advances round(seconds x 60) frames.
+    // Advances round(seconds x frames per second) frames.
     void wait(double seconds);
     // Finger `finger` touches, moves and lifts at canvas point (x, y), delivered at once.
     void down(float x, float y, int finger = 0);
     void move(float x, float y, int finger = 0);
     void up(float x, float y, int finger = 0);
+    // The system takes the finger's touch away (a gesture, a notification) at (x, y).
+    void cancel(float x, float y, int finger = 0);
     // down then up with no frame in between.
-    void tap(float x, float y);
+    void tap(float x, float y, int finger = 0);
     // down at 1, one move per frame along the line for `seconds`, up at 2.
-    void drag(float x1, float y1, float x2, float y2, double seconds);
+    void drag(float x1, float y1, float x2, float y2, double seconds, int finger = 0);
     void background();
     void foreground();
+    // Replaces the running scene by a new one of the screen with kind name `name` at the next frame,
+    // as a test that starts on that screen wants; false with an error line when there is none.
+    bool openScreen(const std::string& name);
 
     // Renders the current frame to a 768x1024 PNG; false with a reason on failure.
     bool screenshot(const std::string& path, std::string& error);
     // The running scene's node tree in the dump format (without the "T dump" line).
     std::string dump() const;
 
-    // Game time: frames advanced / 60.
+    // Game time: frames advanced / frames per second.
     double now() const;
     engine::Engine& engine() { return *engine_; }
+    engine::FrameDriver& driver() { return driver_; }
     const std::vector<TraceLine>& trace() const { return trace_; }
     // Texts of the trace lines of one kind, in order.
     std::vector<std::string> traceTexts(const std::string& kind) const;
@@ -77,11 +87,17 @@ public:
     void playEffect(const std::string& file) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
+    void pause() override;
+    void resume() override;
     // engine::HostServices
     void debugLog(const std::string& line) override;
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
     void error(const std::string& sentence) override;
     void openURL(const std::string& text) override;
+    // Photos are kept in memory for the run (nothing is written) and traced as "photo NAME".
+    std::string keepPhoto(const engine::PhotoShot& shot) override;
+    std::vector<std::string> photoNames() override;
+    bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
 
 private:
     void deliver(engine::TouchPhase phase, float x, float y, int finger);
@@ -92,15 +108,19 @@ private:
     void append(const std::string& kind, const std::string& text);
     const engine::Scene* tracedScene_ = nullptr;
     std::string assetsDir_;
+    files::FileAssetReader assets_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::FrameDriver driver_;
     std::vector<TraceLine> trace_;
     std::ostream* echo_ = nullptr;
     std::vector<std::string> soundsChecked_;
+    files::PhotoShelf photos_;
 };
 
-// Runs a replay script against `host`, printing the trace to `out`; returns the exit status
-// (0, or 2 on a script error, which also prints an error line).
-int runReplayScript(HeadlessHost& host, const std::string& scriptText, const std::string& scriptName,
-                    std::ostream& out);
+// Runs a replay script against `host`, printing the trace to `out`, with screenshots written below
+// `outDir` (empty: the current folder); returns the exit status (0, or 2 on a script error or a
+// failed screenshot, which also prints an error line and stops the run).
+int runReplayScript(HeadlessHost& host, const std::string& scriptText, const std::string& scriptName, std::ostream& out,
+                    const std::string& outDir = "");
 
 }  // namespace headless

@@ -1,31 +1,37 @@
-// pizza-replay [--assets DIR] [SCRIPT|-]: runs the game on the virtual clock from a script.
+// pizza-replay [--assets DIR] [--out DIR] [SCRIPT|-]: runs the game on the virtual clock from a script.
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
+#include "hosts/files/assets_folder.h"
+#include "hosts/files/default_assets_folder.h"
 #include "hosts/headless/headless_host.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: pizza-replay [--assets DIR] [SCRIPT|-]";
+constexpr const char* kUsage = "usage: pizza-replay [--assets DIR] [--out DIR] [SCRIPT|-]";
+// Far more than any recorded game; a script from a pipe that never ends stops here.
+constexpr std::size_t kLongestScript = std::size_t{64} << 20;
 
 struct Options {
-    std::string assetsDir = PK_DEFAULT_ASSETS_DIR;
+    std::string assetsDir;
+    std::string outDir;  // where screenshots go; empty: the current folder
     std::string script = "-";
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
     bool haveScript = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--assets") == 0) {
+        std::string* value = std::strcmp(argv[i], "--assets") == 0 ? &options.assetsDir
+                             : std::strcmp(argv[i], "--out") == 0  ? &options.outDir
+                                                                   : nullptr;
+        if (value) {
             if (i + 1 == argc) return false;
-            options.assetsDir = argv[++i];
+            *value = argv[++i];
         } else if (haveScript || (argv[i][0] == '-' && argv[i][1] != '\0')) {
             return false;
         } else {
@@ -36,25 +42,40 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-// Reads the script at `path` ("-" is standard input); false with a reason on failure.
+// Reads the script at `path` ("-" is standard input; pipes such as `<(cat x.replay)` do too);
+// false with a reason on failure.
 bool readScript(const std::string& path, std::string& text, std::string& reason) {
-    std::ostringstream content;
-    if (path == "-") {
-        content << std::cin.rdbuf();
-    } else {
+    std::ifstream file;
+    if (path != "-") {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) {
+        if (!std::filesystem::exists(path, ec)) {
             reason = "no such file";
             return false;
         }
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        if (std::filesystem::is_directory(path, ec)) {
+            reason = "a folder, not a script";
+            return false;
+        }
+        file.open(path, std::ios::binary);
+        if (!file) {
             reason = std::strerror(errno);
             return false;
         }
-        content << in.rdbuf();
     }
-    text = content.str();
+    std::istream& in = path == "-" ? std::cin : file;
+    text.clear();
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kLongestScript) {
+            reason = "longer than " + std::to_string(kLongestScript >> 20) + " MB";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        reason = "read error";
+        return false;
+    }
     return true;
 }
 
@@ -62,12 +83,23 @@ bool readScript(const std::string& path, std::string& text, std::string& reason)
 
 int main(int argc, char** argv) {
     Options options;
+    options.assetsDir = files::defaultAssetsFolder(argv[0]);
     if (!parseOptions(argc, argv, options)) {
         std::cerr << kUsage << '\n';
         return 2;
     }
     headless::HeadlessHost host(options.assetsDir);
     host.echoTraceTo(&std::cout);
+    const std::string assetsProblem = files::assetsFolderProblem(options.assetsDir);
+    if (!assetsProblem.empty()) {
+        host.record("error", assetsProblem);
+        return 2;
+    }
+    std::error_code ec;
+    if (!options.outDir.empty() && !std::filesystem::is_directory(options.outDir, ec)) {
+        host.record("error", "no folder \"" + options.outDir + "\" to write screenshots to (--out DIR)");
+        return 2;
+    }
 
     std::string text, reason;
     const std::string scriptName = options.script == "-" ? "stdin" : options.script;
@@ -76,5 +108,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     host.launch();
-    return headless::runReplayScript(host, text, scriptName, std::cout);
+    return headless::runReplayScript(host, text, scriptName, std::cout, options.outDir);
 }

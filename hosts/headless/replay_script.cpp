@@ -1,14 +1,20 @@
 #include "hosts/headless/replay_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
-#include "hosts/headless/headless_host.h"
-
 namespace headless {
 
 namespace {
+
+// How a command names its finger.
+enum class Finger {
+    None,      // not a touch
+    Numbered,  // finger 0, or the one named by a "#N" suffix: "down#2"
+    Second,    // the older spellings "down2", "move2", "up2": finger 1
+};
 
 struct CommandRow {
     const char* name;
@@ -16,18 +22,20 @@ struct CommandRow {
     int numbers;             // how many numeric arguments
     bool takesFile = false;  // the rest of the line is a file name
     int durationIndex = -1;  // which number is a duration in seconds, if any
+    Finger finger = Finger::None;
 };
 
 constexpr CommandRow kCommands[] = {
     {"wait", ReplayOp::Wait, 1, false, 0},
-    {"down", ReplayOp::Down, 2},
-    {"move", ReplayOp::Move, 2},
-    {"up", ReplayOp::Up, 2},
-    {"down2", ReplayOp::Down2, 2},
-    {"move2", ReplayOp::Move2, 2},
-    {"up2", ReplayOp::Up2, 2},
-    {"tap", ReplayOp::Tap, 2},
-    {"drag", ReplayOp::Drag, 5, false, 4},
+    {"down", ReplayOp::Down, 2, false, -1, Finger::Numbered},
+    {"move", ReplayOp::Move, 2, false, -1, Finger::Numbered},
+    {"up", ReplayOp::Up, 2, false, -1, Finger::Numbered},
+    {"cancel", ReplayOp::Cancel, 2, false, -1, Finger::Numbered},
+    {"down2", ReplayOp::Down, 2, false, -1, Finger::Second},
+    {"move2", ReplayOp::Move, 2, false, -1, Finger::Second},
+    {"up2", ReplayOp::Up, 2, false, -1, Finger::Second},
+    {"tap", ReplayOp::Tap, 2, false, -1, Finger::Numbered},
+    {"drag", ReplayOp::Drag, 5, false, 4, Finger::Numbered},
     {"background", ReplayOp::Background, 0},
     {"foreground", ReplayOp::Foreground, 0},
     {"screenshot", ReplayOp::Screenshot, 0, true},
@@ -47,11 +55,46 @@ bool parseNumber(const std::string& token, double& value) {
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
+// A finger number: decimal digits only, within the range of an int.
+bool parseFinger(const std::string& digits, int& finger) {
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    const char* end = digits.data() + digits.size();
+    auto [ptr, ec] = std::from_chars(digits.data(), end, finger);
+    return ec == std::errc() && ptr == end;
+}
+
+// A "#" starts a comment at the start of a word; inside one it names a finger ("down#2").
+std::string withoutComment(const std::string& line) {
+    for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+        if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
+    }
+    return line;
+}
+
 std::string trim(const std::string& s) {
     const char* space = " \t\r";
     std::size_t first = s.find_first_not_of(space);
     if (first == std::string::npos) return "";
     return s.substr(first, s.find_last_not_of(space) - first + 1);
+}
+
+// A day of game time is more than any bug report needs; longer would run for hours of real time.
+constexpr double kLongestDuration = 24 * 60 * 60;
+// Far enough off the canvas for any test of the edges, and inside float range.
+constexpr double kFarthestPoint = 1e12;
+
+// A received script may write only below the folder it is played in.
+std::string screenshotFileProblem(const std::string& file) {
+    if (file.find('\0') != std::string::npos) return "screenshot file name holds a NUL byte";
+    if (file.front() == '/') return "screenshot file \"" + file + "\" must be a relative path";
+    for (std::size_t start = 0; start <= file.size();) {
+        const std::size_t slash = std::min(file.find('/', start), file.size());
+        if (file.compare(start, slash - start, "..") == 0) {
+            return "screenshot file \"" + file + "\" must not leave the folder (\"..\")";
+        }
+        start = slash + 1;
+    }
+    return "";
 }
 
 std::string plural(int n, const char* word) {
@@ -63,16 +106,23 @@ std::string parseLine(const std::string& line, ReplayCommand& command) {
     std::istringstream words(line);
     std::string name;
     words >> name;
-    const CommandRow* row = findCommand(name);
+    const std::size_t hash = name.find('#');
+    const CommandRow* row = findCommand(name.substr(0, hash));
     if (!row) return "unknown command \"" + name + "\"";
     command.op = row->op;
+    if (hash != std::string::npos) {
+        if (row->finger != Finger::Numbered) return std::string(row->name) + " takes no finger number";
+        if (!parseFinger(name.substr(hash + 1), command.finger)) return "bad finger number \"" + name + "\"";
+    } else if (row->finger == Finger::Second) {
+        command.finger = 1;
+    }
 
     if (row->takesFile) {
         std::string rest;
         std::getline(words, rest);
         command.file = trim(rest);
         if (command.file.empty()) return std::string(row->name) + " needs a file name";
-        return "";
+        return screenshotFileProblem(command.file);
     }
 
     std::vector<std::string> tokens;
@@ -81,13 +131,16 @@ std::string parseLine(const std::string& line, ReplayCommand& command) {
         return std::string(row->name) + " takes " + plural(row->numbers, "argument") + ", got " +
                std::to_string(tokens.size());
     }
-    for (const std::string& token : tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
         double value = 0.0;
-        if (!parseNumber(token, value)) return "bad number \"" + token + "\"";
+        if (!parseNumber(tokens[i], value)) return "bad number \"" + tokens[i] + "\"";
+        if (static_cast<int>(i) == row->durationIndex) {
+            if (value < 0.0) return "negative duration \"" + tokens[i] + "\"";
+            if (value > kLongestDuration) return "duration \"" + tokens[i] + "\" is longer than 24 hours";
+        } else if (std::fabs(value) > kFarthestPoint) {
+            return "point \"" + tokens[i] + "\" is too far off the canvas";
+        }
         command.numbers.push_back(value);
-    }
-    if (row->durationIndex >= 0 && command.numbers[row->durationIndex] < 0.0) {
-        return "negative duration \"" + tokens[row->durationIndex] + "\"";
     }
     return "";
 }
@@ -100,7 +153,7 @@ ReplayScript parseReplayScript(const std::string& text, const std::string& scrip
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
-        line = trim(line.substr(0, line.find('#')));
+        line = trim(withoutComment(line));
         if (line.empty()) continue;
         ReplayCommand command;
         command.line = number;
@@ -113,83 +166,6 @@ ReplayScript parseReplayScript(const std::string& text, const std::string& scrip
         script.commands.push_back(std::move(command));
     }
     return script;
-}
-
-namespace {
-
-// Finger and phase of the single-touch commands.
-struct TouchRow {
-    ReplayOp op;
-    void (HeadlessHost::*deliver)(float, float, int);
-    int finger;
-};
-
-constexpr TouchRow kTouches[] = {
-    {ReplayOp::Down, &HeadlessHost::down, 0},  {ReplayOp::Move, &HeadlessHost::move, 0},
-    {ReplayOp::Up, &HeadlessHost::up, 0},      {ReplayOp::Down2, &HeadlessHost::down, 1},
-    {ReplayOp::Move2, &HeadlessHost::move, 1}, {ReplayOp::Up2, &HeadlessHost::up, 1},
-};
-
-float at(const ReplayCommand& c, int i) {
-    return static_cast<float>(c.numbers[i]);
-}
-
-void deliverTouch(HeadlessHost& host, const ReplayCommand& c) {
-    for (const TouchRow& row : kTouches) {
-        if (row.op == c.op) (host.*row.deliver)(at(c, 0), at(c, 1), row.finger);
-    }
-}
-
-void runCommand(HeadlessHost& host, const ReplayCommand& c, std::ostream& out) {
-    switch (c.op) {
-        case ReplayOp::Down:
-        case ReplayOp::Move:
-        case ReplayOp::Up:
-        case ReplayOp::Down2:
-        case ReplayOp::Move2:
-        case ReplayOp::Up2:
-            deliverTouch(host, c);
-            break;
-        case ReplayOp::Wait:
-            host.wait(c.numbers[0]);
-            break;
-        case ReplayOp::Tap:
-            host.tap(at(c, 0), at(c, 1));
-            break;
-        case ReplayOp::Drag:
-            host.drag(at(c, 0), at(c, 1), at(c, 2), at(c, 3), c.numbers[4]);
-            break;
-        case ReplayOp::Background:
-            host.background();
-            break;
-        case ReplayOp::Foreground:
-            host.foreground();
-            break;
-        case ReplayOp::Screenshot: {
-            std::string error;
-            if (!host.screenshot(c.file, error)) host.record("error", error);
-            break;
-        }
-        case ReplayOp::Dump:
-            host.record("dump", "");
-            out << host.dump();
-            break;
-    }
-}
-
-}  // namespace
-
-int runReplayScript(HeadlessHost& host, const std::string& scriptText, const std::string& scriptName,
-                    std::ostream& out) {
-    host.echoTraceTo(&out);
-    ReplayScript script = parseReplayScript(scriptText, scriptName);
-    if (!script.error.empty()) {
-        host.record("error", script.error);
-        return 2;
-    }
-    for (const ReplayCommand& command : script.commands) runCommand(host, command, out);
-    out.flush();
-    return 0;
 }
 
 }  // namespace headless

@@ -6,13 +6,14 @@
 
 namespace headless {
 
-enum class ReplayOp { Wait, Down, Move, Up, Down2, Move2, Up2, Tap, Drag, Background, Foreground, Screenshot, Dump };
+enum class ReplayOp { Wait, Down, Move, Up, Cancel, Tap, Drag, Background, Foreground, Screenshot, Dump };
 
 // One script line, parsed.
 struct ReplayCommand {
     ReplayOp op = ReplayOp::Wait;
     std::vector<double> numbers;
     std::string file;  // screenshot only
+    int finger = 0;    // touch commands: "down#2" is finger 2, "down2" finger 1
     int line = 0;
 };
 

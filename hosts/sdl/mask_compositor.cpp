@@ -96,7 +96,7 @@ void MaskCompositor::composite(Region& r, const engine::DrawCommand& c, const Te
     texelsUpdated_ += static_cast<std::size_t>(area.w) * area.h;
 }
 
-void MaskCompositor::draw(const engine::DrawCommand& c, const CanvasMapping& mapping, std::uint64_t frame) {
+void MaskCompositor::draw(const engine::DrawCommand& c, const engine::CanvasMapping& mapping, std::uint64_t frame) {
     if (!c.mask || !c.texture || c.mask->width <= 0 || c.mask->height <= 0) return;
     const engine::AlphaMask& mask = *c.mask;
     if (mask.coverage.size() < static_cast<std::size_t>(mask.width) * mask.height) return;

@@ -4,9 +4,9 @@
 // after ten dots as after ten thousand.
 
 #include <SDL.h>
+#include <engine/canvas_mapping.h>
 #include <engine/clipping.h>
 #include <engine/draw_list.h>
-#include <hosts/sdl/canvas_mapping.h>
 
 #include <cstdint>
 #include <map>
@@ -22,7 +22,7 @@ public:
     MaskCompositor& operator=(const MaskCompositor&) = delete;
 
     // Brings the region of `command` up to date with its mask's dots and draws it.
-    void draw(const engine::DrawCommand& command, const CanvasMapping& mapping, std::uint64_t frame);
+    void draw(const engine::DrawCommand& command, const engine::CanvasMapping& mapping, std::uint64_t frame);
     // Forgets regions not drawn this frame (their mask may be gone).
     void sweep(std::uint64_t frame);
     // Texels composited so far, over all regions.

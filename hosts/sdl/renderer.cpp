@@ -13,11 +13,18 @@ SDL_BlendMode blendOf(engine::BlendMode mode) {
     return mode == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Rect canvasPixels(const CanvasMapping& mapping) {
+SDL_Rect canvasPixels(const engine::CanvasMapping& mapping) {
     const engine::Rect& r = mapping.viewport.canvas;
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     return {x0, y0, static_cast<int>(std::lround(r.x + r.width)) - x0,
             static_cast<int>(std::lround(r.y + r.height)) - y0};
+}
+
+// True when the canvas lies on whole pixels, so that a picture covering it in canvas units paints every
+// one of its pixels.
+bool onWholePixels(const engine::Rect& r) {
+    return r.x == std::round(r.x) && r.y == std::round(r.y) && r.width == std::round(r.width) &&
+           r.height == std::round(r.height);
 }
 
 }  // namespace
@@ -25,16 +32,22 @@ SDL_Rect canvasPixels(const CanvasMapping& mapping) {
 Renderer::Renderer(SDL_Renderer* target, engine::AssetReader& assets, ErrorSink reportError)
     : target_(target), uploads_(target), text_(target, assets, std::move(reportError)), masks_(target) {}
 
-void Renderer::draw(const engine::DrawList& list, const CanvasMapping& mapping) {
+void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& mapping) {
     ++frame_;
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, bandColor_.r, bandColor_.g, bandColor_.b, 255);
-    SDL_RenderClear(target_);
-    // Parked controls sit off the canvas on purpose: the clip keeps them out of the bands.
     const SDL_Rect canvas = canvasPixels(mapping);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderFillRect(target_, &canvas);
+    canvasPixels_ = canvas;
+    // Most frames start with an opaque background over the whole canvas: then only the bands are filled.
+    if (!list.empty() && engine::coversCanvas(list.front(), mapping.canvas) && onWholePixels(mapping.viewport.canvas)) {
+        fillBands(canvas);
+    } else {
+        SDL_RenderClear(target_);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderFillRect(target_, &canvas);
+    }
+    // Parked controls sit off the canvas on purpose: the clip keeps them out of the bands.
     SDL_RenderSetClipRect(target_, &canvas);
     for (const engine::DrawCommand& command : list) {
         switch (command.kind) {
@@ -54,17 +67,32 @@ void Renderer::draw(const engine::DrawList& list, const CanvasMapping& mapping) 
     text_.sweep(frame_);
 }
 
-void Renderer::drawImage(const engine::DrawCommand& c, const CanvasMapping& mapping) {
+void Renderer::fillBands(const SDL_Rect& canvas) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target_, &width, &height);
+    const int right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+    const SDL_Rect bands[4] = {{0, 0, width, canvas.y},
+                               {0, bottom, width, height - bottom},
+                               {0, canvas.y, canvas.x, canvas.h},
+                               {right, canvas.y, width - right, canvas.h}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(target_, &band);
+    }
+}
+
+void Renderer::drawImage(const engine::DrawCommand& c, const engine::CanvasMapping& mapping) {
     if (!c.texture || c.texture->width <= 0 || c.texture->height <= 0) return;
     SDL_Texture* texture = uploads_.get(*c.texture);
     if (!texture) return;
     const float w = static_cast<float>(c.texture->width), h = static_cast<float>(c.texture->height);
     const TextureArea area{c.source.x / w, c.source.y / h, c.source.maxX() / w, c.source.maxY() / h};
-    drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c.blend), mapping);
+    const SoftwareFill fill{softwareSurface_, c.texture, canvasPixels_};
+    drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c.blend), mapping,
+                     softwareSurface_ ? &fill : nullptr);
 }
 
 // The text is scaled to the quad's height (the label's measured line) and aligned inside the quad.
-void Renderer::drawText(const engine::DrawCommand& c, const CanvasMapping& mapping) {
+void Renderer::drawText(const engine::DrawCommand& c, const engine::CanvasMapping& mapping) {
     if (!c.label || c.size.height <= 0.0f) return;
     const TextImage image = text_.get(*c.label, c.size.height * mapping.viewport.scale, frame_);
     if (!image.texture || image.height <= 0) return;

@@ -2,9 +2,9 @@
 // Draws the engine's draw lists with an SDL_Renderer: a window's accelerated renderer or a software one.
 
 #include <SDL.h>
+#include <engine/canvas_mapping.h>
 #include <engine/draw_list.h>
 #include <engine/host.h>
-#include <hosts/sdl/canvas_mapping.h>
 #include <hosts/sdl/mask_compositor.h>
 #include <hosts/sdl/text_cache.h>
 #include <hosts/sdl/texture_uploads.h>
@@ -21,10 +21,17 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the surface, the letterbox bands in the band colour and the canvas black, then draws
-    // `list` placed by `mapping`; nothing is drawn into the bands. Does not present.
-    void draw(const engine::DrawList& list, const CanvasMapping& mapping);
+    // Fills the letterbox bands in the band colour and the canvas black (unless the list's first picture
+    // covers it), then draws `list` placed by `mapping`; nothing is drawn into the bands. Does not present.
+    void draw(const engine::DrawList& list, const engine::CanvasMapping& mapping);
     void setBandColor(engine::Color color) { bandColor_ = color; }
+    // Lets the uploads of textures the engine's cache dropped go (engine::TextureCache::takeForgotten).
+    void release(const std::vector<std::uint64_t>& textureIds) { uploads_.release(textureIds); }
+    // Frees the pictures uploaded so far (a memory warning); the next frame uploads what it draws.
+    void dropUploadedPictures() { uploads_.clear(); }
+    // The XRGB8888 surface a software renderer draws on: turned pictures are then filled straight into it,
+    // many times faster than through SDL's triangles.
+    void setSoftwareSurface(SDL_Surface* surface) { softwareSurface_ = surface; }
 
     // Mask texels composited so far: grows with the area of new dots only.
     std::size_t maskTexelsUpdated() const { return masks_.texelsUpdated(); }
@@ -32,14 +39,17 @@ public:
     std::size_t textRenders() const { return text_.renders(); }
 
 private:
-    void drawImage(const engine::DrawCommand& command, const CanvasMapping& mapping);
-    void drawText(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    void fillBands(const SDL_Rect& canvas);
+    void drawImage(const engine::DrawCommand& command, const engine::CanvasMapping& mapping);
+    void drawText(const engine::DrawCommand& command, const engine::CanvasMapping& mapping);
 
     SDL_Renderer* target_;
     TextureUploads uploads_;
     TextCache text_;
     MaskCompositor masks_;
     engine::Color bandColor_{46, 30, 24, 255};
+    SDL_Surface* softwareSurface_ = nullptr;
+    SDL_Rect canvasPixels_{};
     std::uint64_t frame_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/software_screenshot.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -46,44 +48,66 @@ struct TtfSession {
 
 }  // namespace
 
-bool saveScreenshot(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets,
-                    const std::string& path, std::string& error) {
+bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets, engine::Rect area,
+               std::vector<std::uint8_t>& png, std::string& error) {
     const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);
     if (width <= 0 || height <= 0) {
-        error = "cannot write screenshot \"" + path + "\": empty canvas";
+        error = "empty canvas";
+        return false;
+    }
+    // The area in surface rows (from the top), clamped to the canvas.
+    const int left = std::clamp(static_cast<int>(std::lround(area.minX())), 0, width);
+    const int right = std::clamp(static_cast<int>(std::lround(area.maxX())), 0, width);
+    const int top = std::clamp(static_cast<int>(std::lround(canvas.height - area.maxY())), 0, height);
+    const int bottom = std::clamp(static_cast<int>(std::lround(canvas.height - area.minY())), 0, height);
+    if (right <= left || bottom <= top) {
+        error = "the area lies off the canvas";
         return false;
     }
     if (SDL_Init(0) != 0) {
-        error = std::string("cannot start SDL for a screenshot: ") + SDL_GetError();
+        error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
     }
     TtfSession ttf;
     if (!ttf.ok) {
-        error = std::string("cannot start SDL_ttf for a screenshot: ") + TTF_GetError();
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return false;
     }
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
     if (!surface) {
-        error = std::string("cannot make a surface for a screenshot: ") + SDL_GetError();
+        error = std::string("cannot make a surface: ") + SDL_GetError();
         return false;
     }
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> software(SDL_CreateSoftwareRenderer(surface.get()),
                                                                     SDL_DestroyRenderer);
     if (!software) {
-        error = std::string("cannot make a software renderer for a screenshot: ") + SDL_GetError();
+        error = std::string("cannot make a software renderer: ") + SDL_GetError();
         return false;
     }
     {
         // A font that cannot be opened was already reported by the label that named it.
         Renderer renderer(software.get(), assets);
-        renderer.draw(list, identityMapping(canvas));
+        renderer.setSoftwareSurface(surface.get());
+        renderer.draw(list, engine::identityMapping(canvas));
         SDL_RenderPresent(software.get());
     }
     const std::vector<std::uint8_t> rgb = rgbRows(surface.get());
+    const int cutWidth = right - left, cutHeight = bottom - top;
+    const std::uint8_t* first = &rgb[(static_cast<std::size_t>(top) * width + left) * 3];
+    png.clear();
+    if (!stbi_write_png_to_func(appendBytes, &png, cutWidth, cutHeight, 3, first, width * 3)) {
+        error = "cannot encode the picture";
+        return false;
+    }
+    return true;
+}
+
+bool saveScreenshot(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets,
+                    const std::string& path, std::string& error) {
     std::vector<std::uint8_t> png;
-    if (!stbi_write_png_to_func(appendBytes, &png, width, height, 3, rgb.data(), width * 3)) {
-        error = "cannot encode screenshot \"" + path + "\"";
+    if (!renderPng(list, canvas, assets, {0, 0, canvas.width, canvas.height}, png, error)) {
+        error = "cannot write screenshot \"" + path + "\": " + error;
         return false;
     }
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");

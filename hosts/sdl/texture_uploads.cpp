@@ -3,7 +3,12 @@
 namespace sdl_render {
 
 TextureUploads::~TextureUploads() {
+    clear();
+}
+
+void TextureUploads::clear() {
     for (auto& entry : uploaded_) SDL_DestroyTexture(entry.second);
+    uploaded_.clear();
 }
 
 SDL_Texture* TextureUploads::get(const engine::Texture& texture) {
@@ -21,6 +26,15 @@ SDL_Texture* TextureUploads::get(const engine::Texture& texture) {
     }
     uploaded_.emplace(texture.id, uploaded);
     return uploaded;
+}
+
+void TextureUploads::release(const std::vector<std::uint64_t>& ids) {
+    for (std::uint64_t id : ids) {
+        auto found = uploaded_.find(id);
+        if (found == uploaded_.end()) continue;
+        if (found->second) SDL_DestroyTexture(found->second);
+        uploaded_.erase(found);
+    }
 }
 
 }  // namespace sdl_render

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace sdl_render {
 
@@ -18,6 +19,10 @@ public:
 
     // The SDL texture of `texture`, uploaded on first use; null for an empty image.
     SDL_Texture* get(const engine::Texture& texture);
+    // Lets the uploads of textures the cache dropped go.
+    void release(const std::vector<std::uint64_t>& ids);
+    // Destroys every upload (on a memory warning); what is drawn next is uploaded again.
+    void clear();
 
 private:
     SDL_Renderer* target_;

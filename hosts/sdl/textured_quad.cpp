@@ -1,4 +1,5 @@
 #include <hosts/sdl/textured_quad.h>
+#include <hosts/sdl/turned_filler.h>
 
 #include <cmath>
 #include <utility>
@@ -59,7 +60,7 @@ void drawQuarterTurned(SDL_Renderer* target, SDL_Texture* texture, const SDL_FPo
 
 void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::Affine& localToCanvas,
                       engine::Size size, TextureArea area, engine::Color color, SDL_BlendMode blend,
-                      const CanvasMapping& mapping) {
+                      const engine::CanvasMapping& mapping, const SoftwareFill* fill) {
     struct Corner {
         engine::Vec2 local;
         float u, v;
@@ -89,6 +90,12 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
     const SDL_FPoint up{vertices[3].position.x - origin.x, vertices[3].position.y - origin.y};
     if (turnedByWholeQuarters(across, up)) {
         drawQuarterTurned(target, texture, origin, across, up, area, color);
+        return;
+    }
+    if (fill != nullptr && fill->picture != nullptr && canFillTurned(fill->surface)) {
+        // What SDL has queued goes to the surface first, so the pictures stay in drawing order.
+        SDL_RenderFlush(target);
+        fillTurned(fill->surface, fill->clip, *fill->picture, vertices, tint, blend == SDL_BLENDMODE_ADD);
         return;
     }
     // SDL's software renderer turns a quad that looks like an upright rectangle into a plain copy and

@@ -2,7 +2,8 @@
 // One textured quad drawn through SDL_RenderGeometry, the single drawing primitive of this backend.
 
 #include <SDL.h>
-#include <hosts/sdl/canvas_mapping.h>
+#include <engine/canvas_mapping.h>
+#include <engine/texture_cache.h>
 
 namespace sdl_render {
 
@@ -11,10 +12,18 @@ struct TextureArea {
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
 };
 
+// On a software renderer, where a turned quad goes straight into the surface it draws on.
+struct SoftwareFill {
+    SDL_Surface* surface = nullptr;
+    const engine::Texture* picture = nullptr;
+    SDL_Rect clip{};
+};
+
 // Draws the quad 0..size of a local space (origin bottom-left, y up) mapped to the canvas by
-// `localToCanvas`, tinted by `color` (its alpha is the opacity).
+// `localToCanvas`, tinted by `color` (its alpha is the opacity). With `fill`, a quad turned by other
+// than whole quarters is filled by our own span filler instead of SDL's triangles.
 void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::Affine& localToCanvas,
                       engine::Size size, TextureArea area, engine::Color color, SDL_BlendMode blend,
-                      const CanvasMapping& mapping);
+                      const engine::CanvasMapping& mapping, const SoftwareFill* fill = nullptr);
 
 }  // namespace sdl_render

@@ -25,6 +25,7 @@ public:
         };
         listener.moved = [this](const engine::Touch& t) { note("moved", t); };
         listener.ended = [this](const engine::Touch& t) { note("ended", t); };
+        listener.cancelled = [this](const engine::Touch& t) { note("cancelled", t); };
         addTouchListener(std::move(listener));
     }
     const char* kindName() const override { return "TouchRecorder"; }
@@ -107,6 +108,16 @@ TEST_F(HostTest, AnEmptySoundFileIsReportedLikeAMissingOne) {
     EXPECT_THAT(host.traceTexts("error"), ElementsAre("cannot play sound \"empty.mp3\": empty file"));
 }
 
+// The desktop mixer decodes an effect whole and keeps it, so it refuses these; the replay says so too.
+TEST_F(HostTest, EffectsTheDesktopRefusesAreReportedOnce) {
+    for (const char* file : {"long_effect.mp3", "wav_header.mp3", "long_effect.mp3"})
+        host.engine().audio().playEffect(file);
+    host.engine().audio().playBackgroundMusic("long_effect.mp3", true);  // music is streamed: any length
+    EXPECT_THAT(host.traceTexts("error"),
+                ElementsAre("cannot play sound \"long_effect.mp3\": 31.2 s long, and an effect may last at most 30 s",
+                            "cannot play sound \"wav_header.mp3\": not an MP3 file"));
+}
+
 TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -123,7 +134,7 @@ TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
         {"/etc/hostname", "asset name is an absolute path"},
         {std::string("click.mp3\0.png", 14), "asset name contains a NUL byte"},
         {"nothing.png", "no such file in \"" + kAssets + "\""},
-        {".", "no such file in \"" + kAssets + "\""},
+        {".", "that is a folder in \"" + kAssets + "\", not a file"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
@@ -145,6 +156,18 @@ TEST_F(HostTest, TouchesArriveAtOnceBetweenFrames) {
                 ElementsAre("0.500 began 0 10,20", "0.500 ended 0 10,20", "0.500 began 1 1,2", "0.500 moved 1 3,4",
                             "0.500 ended 1 5,6", "0.500 began 0 0,0", "0.517 moved 0 20,10", "0.533 moved 0 40,20",
                             "0.550 moved 0 60,30", "0.550 ended 0 60,30"));
+}
+
+TEST_F(HostTest, ScriptTouchesCarryTheirFingerNumbers) {
+    const char* script =
+        "down#2 1 2\ndown2 3 4\nmove#2 5 6\ncancel#2 7 8\nup#1 9 10\ncancel 11 12\ntap#3 13 14\n"
+        "drag#4 0 0 60 30 0.05\n";
+    ASSERT_EQ(runReplayScript(host, script, "fingers.replay", out), 0) << out.str();
+    EXPECT_THAT(recorder->events,
+                ElementsAre("0.000 began 2 1,2", "0.000 began 1 3,4", "0.000 moved 2 5,6", "0.000 cancelled 2 7,8",
+                            "0.000 ended 1 9,10", "0.000 began 3 13,14", "0.000 ended 3 13,14", "0.000 began 4 0,0",
+                            "0.017 moved 4 20,10", "0.033 moved 4 40,20", "0.050 moved 4 60,30", "0.050 ended 4 60,30"))
+        << "a cancel of a finger that is not down reaches nobody";
 }
 
 TEST_F(HostTest, TouchOutsideTheCanvasIsReportedAndDropped) {

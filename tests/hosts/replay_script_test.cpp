@@ -14,6 +14,7 @@ struct GoodLine {
     ReplayOp op;
     std::vector<double> numbers;
     const char* file = "";
+    int finger = 0;
 };
 
 TEST(ReplayScriptParse, ReadsEveryCommand) {
@@ -23,16 +24,29 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
         {"down 10 20", ReplayOp::Down, {10, 20}},
         {"move -3 4.25", ReplayOp::Move, {-3, 4.25}},
         {"up 1e2 0", ReplayOp::Up, {100, 0}},
-        {"down2 1 2", ReplayOp::Down2, {1, 2}},
-        {"move2 1 2", ReplayOp::Move2, {1, 2}},
-        {"up2 1 2", ReplayOp::Up2, {1, 2}},
+        {"cancel 5 6", ReplayOp::Cancel, {5, 6}},
+        {"down2 1 2", ReplayOp::Down, {1, 2}, "", 1},
+        {"move2 1 2", ReplayOp::Move, {1, 2}, "", 1},
+        {"up2 1 2", ReplayOp::Up, {1, 2}, "", 1},
+        {"down#0 1 2", ReplayOp::Down, {1, 2}, "", 0},
+        {"down#2 1 2", ReplayOp::Down, {1, 2}, "", 2},
+        {"move#2 1 2", ReplayOp::Move, {1, 2}, "", 2},
+        {"up#2 1 2", ReplayOp::Up, {1, 2}, "", 2},
+        {"cancel#7 1 2", ReplayOp::Cancel, {1, 2}, "", 7},
+        {"tap#3 1 2", ReplayOp::Tap, {1, 2}, "", 3},
+        {"drag#12 1 2 3 4 0.5", ReplayOp::Drag, {1, 2, 3, 4, 0.5}, "", 12},
+        {"down#2147483647 1 2", ReplayOp::Down, {1, 2}, "", 2147483647},
         {"tap 384 512", ReplayOp::Tap, {384, 512}},
         {"drag 1 2 3 4 0.5", ReplayOp::Drag, {1, 2, 3, 4, 0.5}},
+        {"up#1 3 4 # finger 1 lifts", ReplayOp::Up, {3, 4}, "", 1},
         {"background", ReplayOp::Background, {}},
         {"foreground", ReplayOp::Foreground, {}},
         {"dump", ReplayOp::Dump, {}},
         {"screenshot shots/menu.png", ReplayOp::Screenshot, {}, "shots/menu.png"},
         {"screenshot  my menu.png  ", ReplayOp::Screenshot, {}, "my menu.png"},
+        {"screenshot a..b/.hidden.png", ReplayOp::Screenshot, {}, "a..b/.hidden.png"},
+        {"wait 86400", ReplayOp::Wait, {86400}},
+        {"tap 1e10 -1e12", ReplayOp::Tap, {1e10, -1e12}},
         {"  \ttap 1 2   # the Play button", ReplayOp::Tap, {1, 2}},
     };
     for (const GoodLine& c : cases) {
@@ -43,6 +57,7 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
         EXPECT_EQ(script.commands[0].op, c.op);
         EXPECT_EQ(script.commands[0].numbers, c.numbers);
         EXPECT_EQ(script.commands[0].file, c.file);
+        EXPECT_EQ(script.commands[0].finger, c.finger);
     }
 }
 
@@ -73,7 +88,30 @@ TEST(ReplayScriptParse, NamesScriptAndLineOfTheFirstError) {
         {"drag 1 2 3 4 -0.5", "replay.txt:1: negative duration \"-0.5\""},
         {"screenshot", "replay.txt:1: screenshot needs a file name"},
         {"screenshot # no name", "replay.txt:1: screenshot needs a file name"},
+        {"screenshot /tmp/x.png", "replay.txt:1: screenshot file \"/tmp/x.png\" must be a relative path"},
+        {"screenshot sub/../../x/precious.txt",
+         "replay.txt:1: screenshot file \"sub/../../x/precious.txt\" must not leave the folder (\"..\")"},
+        {"screenshot ..", "replay.txt:1: screenshot file \"..\" must not leave the folder (\"..\")"},
+        {"screenshot a/..", "replay.txt:1: screenshot file \"a/..\" must not leave the folder (\"..\")"},
+        {"wait 1e12", "replay.txt:1: duration \"1e12\" is longer than 24 hours"},
+        {"wait 1e300", "replay.txt:1: duration \"1e300\" is longer than 24 hours"},
+        {"wait 86400.5", "replay.txt:1: duration \"86400.5\" is longer than 24 hours"},
+        {"drag 100 100 200 200 1e12", "replay.txt:1: duration \"1e12\" is longer than 24 hours"},
+        {"wait -inf", "replay.txt:1: bad number \"-inf\""},
+        {"wait 1e999", "replay.txt:1: bad number \"1e999\""},
+        {"tap 1e300 5", "replay.txt:1: point \"1e300\" is too far off the canvas"},
+        {"drag 1 2 3 -1e40 1", "replay.txt:1: point \"-1e40\" is too far off the canvas"},
         {"wait 1\nbad\nworse", "replay.txt:2: unknown command \"bad\""},
+        {"cancel 1", "replay.txt:1: cancel takes 2 arguments, got 1"},
+        {"down# 1 2", "replay.txt:1: bad finger number \"down#\""},
+        {"down#-1 1 2", "replay.txt:1: bad finger number \"down#-1\""},
+        {"down#+1 1 2", "replay.txt:1: bad finger number \"down#+1\""},
+        {"down#1.5 1 2", "replay.txt:1: bad finger number \"down#1.5\""},
+        {"down#2x 1 2", "replay.txt:1: bad finger number \"down#2x\""},
+        {"down#2147483648 1 2", "replay.txt:1: bad finger number \"down#2147483648\""},
+        {"down2#3 1 2", "replay.txt:1: down2 takes no finger number"},
+        {"wait#2 1", "replay.txt:1: wait takes no finger number"},
+        {"jump#2 1", "replay.txt:1: unknown command \"jump#2\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,6 +119,12 @@ TEST(ReplayScriptParse, NamesScriptAndLineOfTheFirstError) {
         EXPECT_EQ(script.error, c.error);
         EXPECT_TRUE(script.commands.empty());
     }
+}
+
+// A NUL would cut the name short where the file is opened, so "a<NUL>b.png" would write "a".
+TEST(ReplayScriptParse, ANulInAScreenshotNameIsAnError) {
+    const ReplayScript script = parseReplayScript(std::string("wait 1\nscreenshot a\0b.png\n", 26), "replay.txt");
+    EXPECT_EQ(script.error, "replay.txt:2: screenshot file name holds a NUL byte");
 }
 
 TEST(ReplayScriptRun, BadScriptPrintsOneErrorAndRunsNothing) {
@@ -98,6 +142,18 @@ TEST(ReplayScriptRun, GoodScriptAdvancesTheClockAndReturnsZero) {
     EXPECT_EQ(runReplayScript(host, "wait 0.5\ntap 1 1\ndrag 0 0 10 10 0.25\ndump\n", "good.txt", out), 0);
     EXPECT_EQ(host.engine().frameCount(), 45u);
     EXPECT_NE(out.str().find("0.750 dump\n- Scene "), std::string::npos) << out.str();
+}
+
+// A test plays a script, then goes on with the same host: the script's stream may be gone by then.
+TEST(ReplayScriptRun, TheTraceEchoEndsWithTheRun) {
+    HeadlessHost host(PK_FIXTURES_DIR);
+    for (const char* script : {"wait 0.1\n", "jump\n"}) {
+        std::ostringstream out;
+        runReplayScript(host, script, "echo.txt", out);
+        const std::string echoed = out.str();
+        host.record("log", "after the run");
+        EXPECT_EQ(out.str(), echoed) << script;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kTool = std::string("'") + PK_REPLAY_BIN + "' --assets '" + PK_ASSETS_DIR + "' ";
+
 struct ToolRun {
     int status = -1;
     std::string out;
@@ -30,11 +32,12 @@ protected:
     }
     ~ReplayTool() override { fs::remove_all(dir); }
 
-    // Runs the tool with `args` appended; `args` is shell text.
-    static ToolRun runTool(const std::string& args) {
+    // Runs `text` with bash (for process substitution) from a file in the test's folder.
+    ToolRun runShell(const std::string& text) {
+        const fs::path file = dir / "run.sh";
+        std::ofstream(file) << text << '\n';
         ToolRun run;
-        const std::string command = std::string("'") + PK_REPLAY_BIN + "' --assets '" + PK_ASSETS_DIR + "' " + args;
-        FILE* pipe = popen(command.c_str(), "r");
+        FILE* pipe = popen(("bash '" + file.string() + "'").c_str(), "r");
         if (!pipe) return run;
         char buffer[4096];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
@@ -43,10 +46,14 @@ protected:
         return run;
     }
 
-    ToolRun runScript(const std::string& text) {
+    // Runs the tool with `args` appended; `args` is shell text.
+    ToolRun runTool(const std::string& args) { return runShell(kTool + args); }
+
+    // Runs the tool on a script of `text`, with `options` before the script's name.
+    ToolRun runScript(const std::string& text, const std::string& options = "") {
         const fs::path script = dir / "replay.txt";
         std::ofstream(script) << text;
-        return runTool("'" + script.string() + "'");
+        return runTool(options + " '" + script.string() + "'");
     }
 
     fs::path dir;
@@ -94,9 +101,9 @@ TEST_F(ReplayTool, ScriptErrorsStopWithStatusTwo) {
 
 TEST_F(ReplayTool, ScreenshotWritesAPngOrSaysWhyNot) {
     const fs::path shot = dir / "splash shot.png";
-    const ToolRun run = runScript("wait 0.5\nscreenshot " + shot.string() + "\nwait 0.5\n");
-    EXPECT_EQ(run.status, 0);
+    const ToolRun run = runScript("wait 0.5\nscreenshot splash shot.png\nwait 0.5\n", "--out '" + dir.string() + "'");
 #ifdef PK_HAVE_SDL_RENDER
+    EXPECT_EQ(run.status, 0);
     std::ifstream png(shot, std::ios::binary);
     unsigned char header[24] = {};
     png.read(reinterpret_cast<char*>(header), sizeof header);
@@ -108,9 +115,85 @@ TEST_F(ReplayTool, ScreenshotWritesAPngOrSaysWhyNot) {
     EXPECT_EQ(be32(16), 768);
     EXPECT_EQ(be32(20), 1024);
 #else
+    EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(has(run, "0.500 error screenshot is not available in this build\n")) << run.out;
     EXPECT_FALSE(fs::exists(shot));
 #endif
+}
+
+// Scripts travel in bug reports: a received one writes only below the folder it is played in.
+TEST_F(ReplayTool, ScreenshotsStayInsideTheFolderTheScriptIsPlayedIn) {
+    fs::create_directories(dir / "played here" / "sub");
+    std::ofstream(dir / "precious.txt") << "keep me";
+    const ToolRun here = runTool("--out '" + (dir / "played here").string() + "' - <<'EOF'\nscreenshot sub/a.png\nEOF");
+#ifdef PK_HAVE_SDL_RENDER
+    EXPECT_EQ(here.status, 0) << here.out;
+    EXPECT_TRUE(fs::exists(dir / "played here" / "sub" / "a.png"));
+    // Without --out, the current folder.
+    const ToolRun current = runShell("cd '" + dir.string() + "' && " + kTool + "- <<'EOF'\nscreenshot b.png\nEOF");
+    EXPECT_EQ(current.status, 0) << current.out;
+    EXPECT_TRUE(fs::exists(dir / "b.png"));
+#endif
+    const struct {
+        std::string line;
+        const char* error;
+    } refused[] = {
+        {"screenshot sub/../../precious.txt", "must not leave the folder"},
+        {"screenshot ../precious.txt", "must not leave the folder"},
+        {"screenshot " + (dir / "precious.txt").string(), "must be a relative path"},
+        {std::string("screenshot a\0b.png", 18), "NUL byte"},
+    };
+    for (const auto& r : refused) {
+        const ToolRun run = runScript("wait 1\n" + r.line + "\n", "--out '" + (dir / "played here").string() + "'");
+        EXPECT_EQ(run.status, 2) << r.error;
+        EXPECT_TRUE(has(run, "replay.txt:2: ")) << run.out;
+        EXPECT_TRUE(has(run, r.error)) << run.out;
+        EXPECT_FALSE(has(run, "1.000")) << "nothing runs: " << run.out;
+    }
+    std::ifstream precious(dir / "precious.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "keep me");
+    EXPECT_FALSE(fs::exists(dir / "played here" / "a"));
+}
+
+TEST_F(ReplayTool, AFailedScreenshotStopsTheRunWithStatusTwo) {
+    const ToolRun run =
+        runScript("wait 0.5\nscreenshot no such folder/shot.png\nwait 0.5\ndump\n", "--out '" + dir.string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(has(run, "0.500 error ")) << run.out;
+    EXPECT_FALSE(has(run, "dump")) << run.out;
+}
+
+// What the options name must be there before anything runs: one error line, status 2.
+TEST_F(ReplayTool, AssetsAndOutputFoldersThatAreNotThereStopAtOnce) {
+    fs::create_directories(dir / "empty");
+    std::ofstream(dir / "a file") << "x";
+    const struct {
+        std::string options;
+        std::string line;
+    } cases[] = {
+        {"--assets /nonexistent", "0.000 error no assets in \"/nonexistent\": no such folder"},
+        {"--assets '" + (dir / "a file").string() + "'", "not a folder"},
+        {"--assets '" + (dir / "empty").string() + "'", "the folder is empty"},
+        {"--out /nonexistent", "0.000 error no folder \"/nonexistent\" to write screenshots to (--out DIR)"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runScript("wait 1\n", c.options);
+        EXPECT_EQ(run.status, 2) << c.options;
+        EXPECT_TRUE(has(run, c.line)) << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line: " << run.out;
+    }
+}
+
+TEST_F(ReplayTool, ReadsTheScriptFromAPipe) {
+    const std::string script = (dir / "x.replay").string();
+    std::ofstream(script) << "wait 0.25\ndump\n";
+    const std::string ways[] = {"/dev/stdin < '" + script + "'", "/dev/stdin <<'EOF'\nwait 0.25\ndump\nEOF",
+                                "<(cat '" + script + "')"};
+    for (const std::string& args : ways) {
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 0) << args << "\n" << run.out;
+        EXPECT_TRUE(has(run, "\n0.250 dump\n")) << args << "\n" << run.out;
+    }
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include "render_fixture.h"
 
 #ifdef PK_DESKTOP_BIN
+#include <engine/scene.h>
 #include <engine/scene_controller.h>
-#include <hosts/desktop/file_asset_reader.h>
 #include <hosts/desktop/pointer_input.h>
-#include <hosts/desktop/replay_recorder.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/fake_host.h"
 
 namespace {
 
@@ -24,13 +25,11 @@ struct Delivered {
 // A pointer input on a high-DPI window: 576 x 768 points drawn at twice as many pixels.
 struct HighDpiInput {
     std::vector<Delivered> touches;
-    std::vector<std::string> errors;
     desktop::PointerInput input{[this](engine::TouchPhase p, int id, engine::Vec2 at) {
-                                    touches.push_back({p, id, at});
-                                },
-                                [this](const std::string& e) { errors.push_back(e); }};
+        touches.push_back({p, id, at});
+    }};
     HighDpiInput() {
-        sdl_render::CanvasMapping mapping;
+        engine::CanvasMapping mapping;
         mapping.viewport = engine::showAllFit({1152, 1536}, kCanvas);
         input.setSurface({576, 768}, {1152, 1536}, mapping);
     }
@@ -90,50 +89,48 @@ TEST(DesktopPointer, FingersGetTheLowestFreeIds) {
     EXPECT_FLOAT_EQ(h.touches[1].at.y, 768);
 }
 
-TEST(DesktopPointer, TouchInTheBandIsReportedAndDropped) {
+// A button held while the window went to the background was cancelled by the engine: its lift, if it
+// ever comes, is not passed on, and the next press is finger 0 again.
+TEST(DesktopPointer, PointersReleasedInTheBackgroundPressAgainAfterIt) {
     HighDpiInput h;
-    sdl_render::CanvasMapping wide;
+    h.mouse(SDL_MOUSEBUTTONDOWN, 288, 384);
+    h.finger(SDL_FINGERDOWN, 501, 0.5f, 0.5f);
+    h.input.releaseAll();
+    h.mouse(SDL_MOUSEMOTION, 10, 10);
+    h.finger(SDL_FINGERUP, 501, 0.5f, 0.5f);
+    h.mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    ASSERT_EQ(h.touches.size(), 3u);
+    EXPECT_EQ(h.touches[2].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(h.touches[2].id, 0);
+}
+
+// The band is the engine's to refuse: the pointer hands on the point beside the canvas, and the
+// driver reports the press once and lets neither it nor its lift through.
+TEST(DesktopPointer, TouchInTheBandIsReportedAndDroppedByTheDriver) {
+    enginetest::EngineOnFakeHost world;
+    auto view = std::make_unique<engine::View>("wide window");
+    view->setDesignResolution(kCanvas);
+    world.engine.scenes().setView(std::move(view));
+    world.engine.scenes().runWithScene(engine::Scene::create());
+    int heard = 0;
+    engine::TouchListener listener;
+    listener.began = [&](const engine::Touch&) { return ++heard > 0; };
+    listener.ended = [&](const engine::Touch&) { ++heard; };
+    world.engine.touches().add(world.engine.scenes().runningScene(), listener);
+
+    HighDpiInput h;
+    engine::CanvasMapping wide;
     wide.viewport = engine::showAllFit({1920, 1080}, kCanvas);
     h.input.setSurface({1920, 1080}, {1920, 1080}, wide);
     h.mouse(SDL_MOUSEBUTTONDOWN, 100, 500);
     h.mouse(SDL_MOUSEBUTTONUP, 100, 500);
-    EXPECT_TRUE(h.touches.empty());
-    ASSERT_EQ(h.errors.size(), 1u);
-    EXPECT_NE(h.errors[0].find("(100, 500)"), std::string::npos) << h.errors[0];
-}
-
-TEST(DesktopRecorder, WritesAReplayScript) {
-    const std::string path = tempPath("recorded.replay");
-    desktop::ReplayRecorder recorder;
-    std::string error;
-    ASSERT_TRUE(recorder.open(path, error)) << error;
-    for (int i = 0; i < 7; ++i) recorder.frameAdvanced();
-    recorder.touch(engine::TouchPhase::Began, 0, {100.5f, 200.25f});
-    recorder.touch(engine::TouchPhase::Began, 1, {300, 400});
-    recorder.touch(engine::TouchPhase::Began, 2, {1, 1});
-    recorder.frameAdvanced();
-    recorder.touch(engine::TouchPhase::Moved, 1, {310, 410});
-    recorder.touch(engine::TouchPhase::Ended, 0, {100.5f, 200.25f});
-    recorder.background();
-    recorder.foreground();
-    for (int i = 0; i < 60; ++i) recorder.frameAdvanced();
-    recorder.finish();
-    const std::vector<std::uint8_t> bytes = fileBytes(path);
-    const std::string text(bytes.begin(), bytes.end());
-    EXPECT_EQ(text.substr(text.find('\n') + 1),
-              "wait 0.116667\ndown 100.5 200.25\ndown2 300 400\nwait 0.016667\nmove2 310 410\nup 100.5 200.25\n"
-              "background\nforeground\nwait 1.000000\n");
-}
-
-TEST(DesktopAssets, NamesCannotLeaveTheAssetsFolder) {
-    desktop::FileAssetReader reader(PK_ASSETS_DIR);
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(reader.read("DejaVuSans.ttf", bytes, error)) << error;
-    EXPECT_FALSE(reader.read("../secret", bytes, error));
-    EXPECT_EQ(error, "asset name leaves the assets folder");
-    EXPECT_FALSE(reader.read("no such file.png", bytes, error));
-    EXPECT_FALSE(error.empty());
+    ASSERT_EQ(h.touches.size(), 2u);
+    EXPECT_LT(h.touches[0].at.x, 0.0f) << "left of the canvas";
+    for (const Delivered& d : h.touches) world.driver.touch(d.phase, d.id, d.at);
+    EXPECT_EQ(heard, 0);
+    ASSERT_EQ(world.host.calls.size(), 1u);
+    EXPECT_NE(world.host.calls[0].find("is outside the 768x1024 canvas; ignored"), std::string::npos)
+        << world.host.calls[0];
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -37,10 +38,11 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
                       log = tempPath("desktop_smoke.log"), recording = tempPath("desktop_smoke.txt");
     std::remove(shot.c_str());
     std::remove(sound.c_str());
+    std::remove(recording.c_str());
     const std::string command = "xvfb-run -a -s '-screen 0 800x900x24' env " + std::string(kChildEnvironment) +
                                 " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk "
                                 "SDL_DISKAUDIOFILE='" +
-                                sound + "' '" PK_DESKTOP_BIN "' --window 576x768 --record '" + recording +
+                                sound + "' '" PK_DESKTOP_BIN "' --verbose --window 576x768 --record '" + recording +
                                 "' --screenshot-after 1.5 '" + shot + "' >'" + log + "' 2>&1";
     // Virtual displays started at the same moment by parallel test runs can collide; that is not our fault.
     int status = std::system(command.c_str());
@@ -67,8 +69,10 @@ TEST(DesktopSmoke, GameStartsDrawsPlaysSoundAndRecordsAnExactReplay) {
 
 #ifdef PK_REPLAY_BIN
     const std::string replayShot = tempPath("desktop_smoke_replayed.png");
-    const std::string replay = "(cat '" + recording + "'; echo 'screenshot " + replayShot +
-                               "') | '" PK_REPLAY_BIN "' --assets '" PK_ASSETS_DIR "' - >'" + log + "' 2>&1";
+    const std::string replay = "(cat '" + recording +
+                               "'; echo 'screenshot desktop_smoke_replayed.png') | '" PK_REPLAY_BIN
+                               "' --assets '" PK_ASSETS_DIR "' --out '" +
+                               scratch::folder().string() + "' - >'" + log + "' 2>&1";
     ASSERT_EQ(std::system(replay.c_str()), 0) << fileText(log);
     EXPECT_EQ(fileBytes(replayShot), fileBytes(shot)) << "the replay shows the same frame";
 #endif
@@ -91,33 +95,79 @@ TEST(DesktopSmoke, NoSoundDeviceMeansOneWarningAndSilence) {
     ASSERT_NE(warning, std::string::npos) << text;
     EXPECT_EQ(text.find("no sound device", warning + 1), std::string::npos) << "only once: " << text;
     EXPECT_EQ(text.find("cannot play"), std::string::npos) << "no error per sound: " << text;
+    EXPECT_EQ(text.find("pizza_kitchen_start"), std::string::npos) << "log lines only with --verbose: " << text;
+    EXPECT_EQ(text.find("window icon"), std::string::npos) << "the icon comes from the assets: " << text;
 #endif
 }
 
-// A host that cannot start says why in one line and fails, instead of crashing.
+// A host that cannot start says why in one line and fails, instead of crashing: a mistake on the
+// command line with status 2, before any window opens (there is no display to open one on).
 TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
 #ifndef PK_DESKTOP_BIN
     GTEST_SKIP() << "pizza-kitchen is not part of this build";
 #else
+    const std::string kept = tempPath("kept_recording.replay");
+    std::ofstream(kept) << "tap 1 2\n";
     struct Failure {
         const char* environment;
-        const char* arguments;
+        std::string arguments;
+        int status;
         const char* message;
     };
+    const char* noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11";
     const Failure failures[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", "pizza-kitchen: no display"},
-        {"env SDL_VIDEODRIVER=offscreen", "--assets /nonexistent/assets", "pizza-kitchen: no assets found"},
-        {"env SDL_VIDEODRIVER=offscreen", "--window big", "pizza-kitchen: option --window"},
-        {"env SDL_VIDEODRIVER=offscreen", "--fullscreen", "pizza-kitchen: unknown option"},
+        {noDisplay, "", 1, "pizza-kitchen: no display"},
+        {"env SDL_VIDEODRIVER=offscreen", "--assets /nonexistent/assets", 2,
+         "pizza-kitchen: no assets in \"/nonexistent/assets\": no such folder"},
+        {"env SDL_VIDEODRIVER=offscreen", "--assets /dev/null", 2,
+         "pizza-kitchen: no assets in \"/dev/null\": not a folder"},
+        {"env SDL_VIDEODRIVER=offscreen", "--window big", 2, "pizza-kitchen: option --window"},
+        {"env SDL_VIDEODRIVER=offscreen", "--fullscreen", 2, "pizza-kitchen: unknown option"},
+        {noDisplay, "--record '" + kept + "'", 2, "pizza-kitchen: the recording"},
     };
     const std::string log = tempPath("desktop_failure.log");
     for (const Failure& f : failures) {
         const std::string command = std::string(f.environment) + " " + kChildEnvironment + " '" PK_DESKTOP_BIN "' " +
                                     f.arguments + " >'" + log + "' 2>&1";
-        EXPECT_NE(std::system(command.c_str()), 0) << command;
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == f.status) << command;
         const std::string text = fileText(log);
         EXPECT_EQ(text.find(f.message), 0u) << command << "\n" << text;
         EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
+    }
+    EXPECT_EQ(fileText(kept), "tap 1 2\n") << "the existing recording is kept";
+#endif
+}
+
+// A recording that cannot be written is reported at once; the game plays on and the run fails at the end.
+TEST(DesktopSmoke, ARecordingThatCannotBeWrittenFailsTheRun) {
+#ifndef PK_DESKTOP_BIN
+    GTEST_SKIP() << "pizza-kitchen is not part of this build";
+#else
+    const struct {
+        const char* path;
+        const char* reason;
+    } cases[] = {
+        {"/nonexistent-folder/play.replay", "No such file or directory"},
+        {"/dev/full", "No space left on device"},
+    };
+    const std::string log = tempPath("desktop_record_failure.log"), shot = tempPath("desktop_record_failure.png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::remove(shot.c_str());
+        const std::string command = std::string("env ") + kChildEnvironment +
+                                    " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" PK_DESKTOP_BIN "' --record " +
+                                    c.path + " --force --screenshot-after 0.2 '" + shot + "' >'" + log + "' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command << "\n" << fileText(log);
+        const std::string text = fileText(log);
+        const std::string error =
+            std::string("cannot write the recording \"") + c.path + "\": " + c.reason + "; recording stopped";
+        const std::size_t at = text.find(error);
+        EXPECT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.find(error, at + 1), std::string::npos) << "once: " << text;
+        EXPECT_LT(at, text.find("debug main pizza_kitchen_start")) << "before the game starts: " << text;
+        EXPECT_FALSE(fileBytes(shot).empty()) << "the game went on to its screenshot";
     }
 #endif
 }

@@ -66,7 +66,7 @@ TEST_F(EngineScene, NodesLookAsTheirPropertiesSay) {
     for (int i = 0; i < 3; ++i) {
         add(engine::ProgressBar::create("green_100x20.png"), {50, 500 + 30.0f * i}, {0, 0})->setPercentage(percents[i]);
     }
-    auto* region = add(engine::ClippingRegion::create(engine::DotCanvas::create()), {0, 0});
+    auto* region = add(engine::ClippingRegion::create(engine::DotCanvas::create({768, 1024})), {0, 0});
     region->addChild(engine::Sprite::create("magenta_200x200.png"))->setPosition({500, 200});
     region->stencil()->drawDot({450, 150}, 20, {255, 255, 255, 255});
     region->stencil()->drawDot({550, 250}, 20, {255, 255, 255, 255});

@@ -67,7 +67,7 @@ TEST(LabelText, RenderedAgainOnlyWhenTheTextChanges) {
     LabelScene s;
     SoftwareTarget target(768, 1024);
     auto renderer = std::make_unique<sdl_render::Renderer>(target.renderer(), s.host.host);
-    const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
     renderer->draw(s.list(), mapping);
     renderer->draw(s.list(), mapping);
     EXPECT_EQ(renderer->textRenders(), 1u);

@@ -15,7 +15,7 @@ TEST(Letterbox, BandsKeepTheirColourAndHideParkedControls) {
     const engine::Color band{60, 40, 30, 255};
     renderer.setBandColor(band);
     const engine::Texture white = solidTexture(1, 768, 300, {255, 255, 255, 255});
-    sdl_render::CanvasMapping mapping;
+    engine::CanvasMapping mapping;
     mapping.viewport.scale = 1.40625f;
     mapping.viewport.canvas = {0, 240, 1080, 1440};
     renderer.draw({imageCommand(white, translation(0, -150))}, mapping);

@@ -26,7 +26,7 @@ TEST(MaskCost, NewDotUpdatesOnlyItsOwnBox) {
         sauce.kind = engine::DrawKind::MaskedImage;
         sauce.mask = &mask;
         const engine::DrawList list{sauce};
-        const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
+        const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
 
         renderer.draw(list, mapping);
         const std::size_t afterFirstFrame = renderer.maskTexelsUpdated();
@@ -51,7 +51,7 @@ TEST(MaskCost, ReplacedStencilStartsClean) {
     engine::DrawCommand sauce = imageCommand(picture, translation(0, 0));
     sauce.kind = engine::DrawKind::MaskedImage;
     sauce.mask = &mask;
-    const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
     renderer.draw({sauce}, mapping);
 
     mask = engine::AlphaMask{};
@@ -77,7 +77,7 @@ TEST(MaskCost, PicturesSharingAStencilDoNotRecompositeEachFrame) {
     engine::DrawCommand right = left;
     right.texture = &blue;
     right.transform = translation(400, 0);
-    const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
     renderer.draw({left, right}, mapping);
     const std::size_t afterFirstFrame = renderer.maskTexelsUpdated();
     renderer.draw({left, right}, mapping);

@@ -104,7 +104,7 @@ void progressBars(Stage& s) {
 }
 
 void clippingAfterDots(Stage& s) {
-    auto* region = s.add(engine::ClippingRegion::create(engine::DotCanvas::create()), {0, 0}, {0, 0});
+    auto* region = s.add(engine::ClippingRegion::create(engine::DotCanvas::create({768, 1024})), {0, 0}, {0, 0});
     region->addChild(engine::Sprite::create("magenta_200x200.png"))->setPosition({110, 110});
     // The last dot hangs off the picture's lower-left corner: only its overlap shows.
     const struct {

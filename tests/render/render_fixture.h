@@ -8,7 +8,6 @@
 #include <engine/texture_cache.h>
 #include <gtest/gtest.h>
 #include <hosts/sdl/software_screenshot.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -17,13 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/scratch_folder.h"
+
 namespace render_test {
 
 constexpr engine::Size kCanvas{768, 1024};
 
-// A file in the test temp folder that no other test process running at the same time will use.
+// A file in this test process's scratch folder, which goes when the process ends.
 inline std::string tempPath(const std::string& name) {
-    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+    return scratch::path(name);
 }
 
 // Serves files from a name-to-path table; anything else is missing.
@@ -134,6 +135,7 @@ public:
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
     // The colour of a surface pixel (origin top-left).
     engine::Color pixel(int x, int y) const {
         const auto* row =

@@ -171,7 +171,7 @@ TEST_F(SoftwareScreenshot, SameListGivesSameBytes) {
 }
 
 TEST_F(SoftwareScreenshot, UnwritablePathIsReportedByName) {
-    const std::string path = ::testing::TempDir() + "no-such-folder/shot.png";
+    const std::string path = tempPath("no-such-folder/shot.png");
     std::string error;
     EXPECT_FALSE(sdl_render::saveScreenshot(scene_->list, kCanvas, scene_->assets, path, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;

@@ -1,6 +1,7 @@
 // Seeded random touches on every screen, half a simulated hour each: taps, drags, two fingers at once,
 // points on the canvas and far off it. Nothing crashes, and afterwards the right taps still finish the
 // screen. PK_MONKEY_SEED picks another seed; a failure names the seed that replays it.
+#include <engine/photo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "screens/Choose_Dough_Play_Area.h"
 #include "screens/Loading_Ad_Screen.h"
 #include "screens/Main_Screen.h"
+#include "screens/Pizza_Wall.h"
 #include "screens/globals.h"
 #include "screens/lodingscreen.h"
 #include "screens/make_a_source_play_area.h"
@@ -60,7 +62,7 @@ private:
         const int where = pick(20);
         if (where < 16) return {between(0, 768), between(0, 1024)};
         if (where < 19) return {between(-300, 1068), between(-300, 1324)};
-        return {between(-1e7f, 1e7f), between(-1e7f, 1e7f)};
+        return {between(-1e10f, 1e10f), between(-1e10f, 1e10f)};
     }
 
     void twoFingers(HeadlessHost& host) {
@@ -103,10 +105,14 @@ struct ScreenCase {
     std::function<void(HeadlessHost&)> rightTaps;
 };
 
-template <class Screen>
-void openScreen(HeadlessHost& host) {
-    host.engine().scenes().replaceScene(Screen::createScene());
+// Opens a screen by its kind name, as the browser's test hook does.
+void openScreen(HeadlessHost& host, const char* kind) {
+    ASSERT_TRUE(host.openScreen(kind));
     host.advanceFrames(1);
+}
+
+std::function<void(HeadlessHost&)> opens(const char* kind) {
+    return [kind](HeadlessHost& host) { openScreen(host, kind); };
 }
 
 template <class Screen>
@@ -116,7 +122,7 @@ bool running(HeadlessHost& host) {
 
 void rollOrTapDough(HeadlessHost& host) {
     Dough* d = host.screen<Dough>();
-    if (d->roll_phase == 2) {
+    if (d->roll_phase == Dough::RollPhase::Rolling) {
         host.drag(421, 180, 421, 420, 0.3);
         host.drag(421, 420, 421, 180, 0.3);
         return;
@@ -126,12 +132,12 @@ void rollOrTapDough(HeadlessHost& host) {
 }
 
 const ScreenCase kScreens[] = {
-    {"splash", openScreen<lodingscreen>, running<lodingscreen>,
+    {"splash", opens("lodingscreen"), running<lodingscreen>,
      [](HeadlessHost& host) { tapCentre(host, host.screen<lodingscreen>()->play_button); }},
-    {"menu", openScreen<Main_Screen>, running<Main_Screen>,
+    {"menu", opens("Main_Screen"), running<Main_Screen>,
      [](HeadlessHost& host) { tapCentre(host, host.screen<Main_Screen>()->play_button); }},
-    {"dough", openScreen<Dough>, running<Dough>, rollOrTapDough},
-    {"sauce", openScreen<Sauce>, running<Sauce>,
+    {"dough", opens("Choose_Dough_Play_Area"), running<Dough>, rollOrTapDough},
+    {"sauce", opens("make_a_source_play_area"), running<Sauce>,
      [](HeadlessHost& host) {
          Sauce* s = host.screen<Sauce>();
          tapEach(host, {s->tomato_plate, s->garlic, s->pepper_box, s->salt_box, s->oregano_box, s->oil_bottle, s->spoon,
@@ -140,13 +146,22 @@ const ScreenCase kScreens[] = {
     {"loading",
      [](HeadlessHost& host) {
          Which_View = 3;
-         openScreen<Loading_Ad_Screen>(host);
+         openScreen(host, "Loading_Ad_Screen");
      },
      running<Loading_Ad_Screen>, [](HeadlessHost&) {}},
-    {"assembly", openScreen<Assembly>, running<Assembly>,
+    {"wall",
+     [](HeadlessHost& host) {
+         // A wall with photos to tap, enlarge and put back.
+         for (std::size_t kept = host.photoNames().size(); kept < 5; ++kept) {
+             host.keepPhoto(engine::PhotoShot{host.driver().buildFrame(), host.driver().canvas(), {0, 0, 40, 40}});
+         }
+         openScreen(host, "Pizza_Wall");
+     },
+     running<Pizza_Wall>, [](HeadlessHost& host) { tapCentre(host, host.screen<Pizza_Wall>()->home_button); }},
+    {"assembly", opens("Add_Sauce_4_play_area"), running<Assembly>,
      [](HeadlessHost& host) {
          Assembly* a = host.screen<Assembly>();
-         tapEach(host, {a->oven_button, a->grater_button, a->next_button, a->home_button});
+         tapEach(host, {a->baking.oven_button, a->grating.grater_button, a->next_button, a->home_button});
      }},
 };
 

@@ -1,5 +1,6 @@
 // Many full games in one process: after each return to the main menu the game holds what it held
 // after the first one. PK_SOAK_GAMES sets the number of games (200 for the long run).
+#include <engine/photo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,7 +47,7 @@ TEST(Soak, EveryReturnToTheMenuHoldsWhatTheFirstDid) {
     ASSERT_NE(host.screen<Main_Screen>(), nullptr);
     const Holdings first = holdingsOf(host.engine());
     const int games = gamesToPlay();
-    long highestKb = first.residentKb;
+    long baseKb = first.residentKb, highestKb = first.residentKb;
     for (int game = 2; game <= games; ++game) {
         host.clearTrace();
         ASSERT_EQ(robust::playScript(host, robust::nextRoundScript()), 0);
@@ -56,14 +57,22 @@ TEST(Soak, EveryReturnToTheMenuHoldsWhatTheFirstDid) {
         EXPECT_EQ(now.nodes, first.nodes) << "game " << game;
         EXPECT_EQ(now.actions, first.actions) << "game " << game;
         EXPECT_EQ(now.timers, first.timers) << "game " << game;
-        EXPECT_EQ(now.textures, first.textures) << "game " << game;
+        // The pictures of the first game, and one photo a game more until the host keeps its last 24.
+        EXPECT_EQ(now.textures, first.textures + static_cast<std::size_t>(std::min(game, engine::kPhotosKept) - 1))
+            << "game " << game;
         EXPECT_EQ(now.listeners, first.listeners) << "game " << game;
+        // One photo a game, the last 24 kept.
+        EXPECT_EQ(host.photoNames().size(), static_cast<std::size_t>(std::min(game, engine::kPhotosKept)))
+            << "game " << game;
         highestKb = std::max(highestKb, now.residentKb);
+        // The host's photos grow until it keeps its last 24; memory is held to what it was then.
+        if (game == engine::kPhotosKept) baseKb = highestKb = now.residentKb;
     }
     // The allocator may keep a little; a leak of even one screen a game would pass this quickly. Under
     // AddressSanitizer freed memory waits in quarantine, and its leak check at exit does this job.
     if (!kAddressSanitizer) {
-        EXPECT_LT(highestKb - first.residentKb, 2048) << "resident memory after game 1: " << first.residentKb << " kB";
+        EXPECT_LT(highestKb - baseKb, 2048) << "resident memory after game 1: " << first.residentKb << " kB, "
+                                            << "when the photos were full: " << baseKb << " kB";
     }
     std::printf(
         "soak: %d games; at the menu %zu nodes, %zu actions, %zu timers, %zu textures, %zu listeners; "
