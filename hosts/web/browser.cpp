@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 // The bodies call into Module.pkPage, defined by page/runtime.js.
 
 EM_JS(void, pk_console, (int isError, const char* line), {
@@ -23,17 +26,50 @@ EM_JS(void, pk_stop_effects, (), { Module.pkPage.audio.stopAllEffects(); });
 EM_JS(void, pk_effects_volume, (float volume), { Module.pkPage.audio.setEffectsVolume(volume); });
 EM_JS(void, pk_audio_suspended, (int suspended), { Module.pkPage.audio.setSuspended(!!suspended); });
 
+// The page draws the line; the copy into the game's memory is made here, so nothing the page can call
+// (Module.pkPage) writes into that memory.
 EM_JS(std::uint8_t*, pk_rasterise_text,
       (const char* fontFile, const char* text, float fontPixels, int heightPixels, int* width), {
-          return Module.pkPage.rasteriseText(UTF8ToString(fontFile), UTF8ToString(text), fontPixels, heightPixels,
-                                             width);
+          const line =
+              Module.pkPage.rasteriseText(UTF8ToString(fontFile), UTF8ToString(text), fontPixels, heightPixels);
+          HEAP32[width >> 2] = line.width;
+          if (!line.rgba) return 0;
+          const address = _malloc(line.rgba.length);
+          HEAPU8.set(line.rgba, address);
+          return address;
       });
 
-EM_JS(int, pk_starts_paused, (), { return Module.pkPage.startsPaused() ? 1 : 0; });
+EM_JS(void, pk_canvas_size, (float width, float height), { Module.pkPage.setCanvasSize(width, height); });
+EM_JS(int, pk_asset_density, (), { return Module.pkPage.assetDensity(); });
+EM_JS(int, pk_everything_arrived, (), { return Module.pkPage.everythingArrived() ? 1 : 0; });
 EM_JS(void, pk_first_frame, (), { Module.pkPage.firstFrameDrawn(); });
 EM_JS(void, pk_cannot_start, (const char* reason), { Module.pkPage.cannotStart(UTF8ToString(reason)); });
 
+// The page answers with text and bytes copied into memory it took with malloc; the caller frees them.
+EM_JS(char*, pk_keep_photo, (const std::uint8_t* rgba, int width, int height), {
+    const photos = Module.pkPage.photos;
+    return photos.cString(photos.keep(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height));
+});
+EM_JS(char*, pk_photo_names, (), { return Module.pkPage.photos.cString(Module.pkPage.photos.names().join('\n')); });
+EM_JS(std::uint8_t*, pk_read_photo, (const char* name, int* size), {
+    const bytes = Module.pkPage.photos.read(UTF8ToString(name));
+    if (!bytes) return 0;
+    HEAP32[size >> 2] = bytes.length;
+    return Module.pkPage.photos.copy(bytes);
+});
+
 namespace web {
+
+namespace {
+
+// A string the page made with stringToNewUTF8, taken over and freed.
+std::string takeString(char* text) {
+    std::string taken = text ? text : "";
+    std::free(text);
+    return taken;
+}
+
+}  // namespace
 
 void consoleLog(const std::string& line) {
     pk_console(0, line.c_str());
@@ -80,8 +116,16 @@ TextPixels rasteriseText(const std::string& fontFile, const std::string& text, f
     return pixels;
 }
 
-bool startsPaused() {
-    return pk_starts_paused() != 0;
+void setCanvasSize(engine::Size canvas) {
+    pk_canvas_size(canvas.width, canvas.height);
+}
+
+float assetDensity() {
+    return static_cast<float>(pk_asset_density());
+}
+
+bool everythingArrived() {
+    return pk_everything_arrived() != 0;
 }
 
 void markFirstFrame() {
@@ -90,6 +134,30 @@ void markFirstFrame() {
 
 void reportCannotStart(const std::string& reason) {
     pk_cannot_start(reason.c_str());
+}
+
+std::string keepPhoto(const std::uint8_t* rgba, int width, int height) {
+    return takeString(pk_keep_photo(rgba, width, height));
+}
+
+std::vector<std::string> photoNames() {
+    const std::string joined = takeString(pk_photo_names());
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < joined.size();) {
+        const std::size_t end = std::min(joined.find('\n', start), joined.size());
+        names.push_back(joined.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png) {
+    int size = 0;
+    std::uint8_t* bytes = pk_read_photo(name.c_str(), &size);
+    if (!bytes) return false;
+    png.assign(bytes, bytes + size);
+    std::free(bytes);
+    return true;
 }
 
 }  // namespace web

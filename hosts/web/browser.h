@@ -1,8 +1,11 @@
 #pragma once
 // Calls from the game into the page's own script (page/runtime.js): console, audio, text, events.
 
+#include <engine/geometry.h>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace web {
 
@@ -25,16 +28,28 @@ void setAudioSuspended(bool suspended);
 struct TextPixels {
     int width = 0;
     int height = 0;
-    std::uint8_t* rgba = nullptr;  // malloc'd by the page; the caller frees it
+    std::uint8_t* rgba = nullptr;  // malloc'd; the caller frees it
     bool fontLoading = false;      // the font is still loading: ask again next frame
 };
 TextPixels rasteriseText(const std::string& fontFile, const std::string& text, float fontPixels, int heightPixels);
 
-// True when the page was opened for a test: the clock starts paused and frames are stepped.
-bool startsPaused();
+// The game's canvas in design units: the page fits it to the window and maps touches onto it.
+void setCanvasSize(engine::Size canvas);
+// The density of the picture set the page downloaded: 2 on a dense screen, else 1.
+float assetDensity();
+// True once the page has every asset: the splash's come first, the rest after the first frame.
+bool everythingArrived();
 // Tells the page the first frame is on screen (for the load-time figure).
 void markFirstFrame();
 // The game cannot run in this browser: the page shows `reason` instead of the loading bar.
 void reportCannotStart(const std::string& reason);
+
+// The child's photos, kept by the page in IndexedDB (and in memory, so the game reads them at once).
+// Keeps straight RGBA rows from the top as the next photo, encoded as PNG; its name, or "".
+std::string keepPhoto(const std::uint8_t* rgba, int width, int height);
+// The kept photos' names, oldest first.
+std::vector<std::string> photoNames();
+// The PNG bytes of a kept photo; false when the page has none of that name.
+bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png);
 
 }  // namespace web

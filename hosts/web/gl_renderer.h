@@ -23,6 +23,8 @@ public:
     // Clears the drawing buffer of `pixelWidth` x `pixelHeight` (the fitted canvas) and draws `list`.
     void draw(const engine::DrawList& list, int pixelWidth, int pixelHeight);
     const GpuTextures& textures() const { return textures_; }
+    // Lets the uploads of textures the engine's cache dropped go (engine::TextureCache::takeForgotten).
+    void release(const std::vector<std::uint64_t>& textureIds) { textures_.release(textureIds); }
 
 private:
     struct Vertex {

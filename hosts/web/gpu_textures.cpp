@@ -133,6 +133,15 @@ TextTexture GpuTextures::text(const engine::Label& label, float fontPixels, int 
     return entry.image;
 }
 
+void GpuTextures::release(const std::vector<std::uint64_t>& ids) {
+    for (std::uint64_t id : ids) {
+        auto found = images_.find(id);
+        if (found == images_.end()) continue;
+        glDeleteTextures(1, &found->second);
+        images_.erase(found);
+    }
+}
+
 void GpuTextures::sweep(std::uint64_t frame) {
     for (auto it = masks_.begin(); it != masks_.end();) {
         if (it->second.lastFrame == frame) {

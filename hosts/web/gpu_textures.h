@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace web {
 
@@ -29,6 +30,8 @@ public:
 
     // The texture of an engine image, premultiplied, uploaded on first use; 0 for an empty image.
     GLuint image(const engine::Texture& texture);
+    // Deletes the uploads of textures the engine's cache dropped.
+    void release(const std::vector<std::uint64_t>& ids);
     // A one-channel texture of `mask`'s coverage, brought up to date with its dots.
     GLuint mask(const engine::AlphaMask& mask, std::uint64_t frame);
     // A 1x1 full-coverage mask for commands without one.

@@ -1,10 +1,18 @@
 #!/usr/bin/python3
 """Copies the game's assets into the web download, made smaller for the network: fonts keep only
-the glyphs the game can show, PNGs are recompressed losslessly, long sounds (the music) are
-re-encoded at a lower bitrate. Usage: stage_assets.py ASSETS_DIR OUT_DIR STAMP_FILE"""
+the glyphs the game can show, PNGs get a palette of 256 colours (flat art loses nothing visible)
+and are recompressed, long sounds (the music) are
+re-encoded at a lower bitrate. The files are sorted into the downloads the page makes:
+  shared/       the font and the splash's own sounds, with the game's code
+  first-1x/     the splash's own pictures, so the splash starts at once
+  rest-1x/      every other picture and sound and the particle files, fetched behind the splash
+The splash's own files are those SPLASH_SOURCE names.
+and first-2x/ and rest-2x/ the same with the dense-screen pictures (under @2x/), so a device downloads
+only the set it draws. Usage: stage_assets.py ASSETS_DIR SPLASH_SOURCE OUT_DIR STAMP_FILE"""
 import concurrent.futures
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -38,6 +46,8 @@ def stage(source, target):
         subset_font(source, target)
     elif suffix == ".png":
         shutil.copyfile(source, target)
+        subprocess.run(["pngquant", "--force", "--strip", "--skip-if-larger", "--output", str(target), "256",
+                        str(target)], check=False)
         subprocess.run(["optipng", "-quiet", "-o2", str(target)], check=True)
     elif suffix == ".mp3" and source.stat().st_size > LONG_SOUND_BYTES:
         subprocess.run(["lame", "--quiet", "--mp3input", "-b", str(MUSIC_KBPS), str(source), str(target)], check=True)
@@ -45,18 +55,45 @@ def stage(source, target):
         shutil.copyfile(source, target)
 
 
+# The dense-screen pictures, under the same names.
+DENSE_FOLDER = "@2x"
+
+
+def plan(assets, splash_files, out):
+    """(source, target) for every file of the download."""
+    jobs = []
+    for source in sorted(p for p in assets.iterdir() if p.is_file()):
+        suffix = source.suffix.lower()
+        if suffix == ".png":
+            jobs.append((source, out / ("first-1x" if source.name in splash_files else "rest-1x") / source.name))
+        elif suffix == ".ttf" or source.name in splash_files:
+            jobs.append((source, out / "shared" / source.name))
+        else:
+            # The rest of the sounds (the music too: it waits for the first touch anyway) and the
+            # particle files come behind the splash, for either density.
+            jobs += [(source, out / folder / source.name) for folder in ("rest-1x", "rest-2x")]
+    dense = assets / DENSE_FOLDER
+    if dense.is_dir():
+        for source in sorted(p for p in dense.iterdir() if p.is_file()):
+            folder = "first-2x" if source.name in splash_files else "rest-2x"
+            jobs.append((source, out / folder / DENSE_FOLDER / source.name))
+    return jobs
+
+
 def main():
-    assets, out, stamp = (pathlib.Path(a) for a in sys.argv[1:4])
-    out.mkdir(parents=True, exist_ok=True)
-    sources = sorted(p for p in assets.iterdir() if p.is_file())
-    names = {p.name for p in sources}
-    for stale in out.iterdir():
-        if stale.name not in names:
+    assets, splash_source, out, stamp = (pathlib.Path(a) for a in sys.argv[1:5])
+    splash_files = set(re.findall(r'"([^"]+\.(?:png|mp3))"', splash_source.read_text()))
+    jobs = plan(assets, splash_files, out)
+    wanted = {target for _, target in jobs}
+    if out.exists():
+        for stale in [p for p in out.rglob("*") if p.is_file() and p not in wanted]:
             stale.unlink()
+    for _, target in jobs:
+        target.parent.mkdir(parents=True, exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        for job in [pool.submit(stage, p, out / p.name) for p in sources]:
+        for job in [pool.submit(stage, source, target) for source, target in jobs]:
             job.result()
-    stamp.write_text("staged %d files\n" % len(sources))
+    stamp.write_text("staged %d files\n" % len(jobs))
 
 
 if __name__ == "__main__":

@@ -5,29 +5,39 @@
 
 #include <string>
 
+#include "hosts/files/file_asset_reader.h"
+
 namespace web {
 
 class WebHost : public engine::AssetReader, public engine::AudioDevice, public engine::HostServices {
 public:
     // Assets are read from `assetsDir` in the preloaded file system.
-    explicit WebHost(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
+    explicit WebHost(std::string assetsDir) : assets_(std::move(assetsDir)) {}
 
     // engine::AssetReader
     bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override;
+    // False until the page has the second download, the pictures and music past the splash.
+    bool everythingArrived() const override;
     // engine::AudioDevice
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override;
     void playEffect(const std::string& file) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
+    void pause() override;
+    void resume() override;
     // engine::HostServices
     void debugLog(const std::string& line) override;
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
     void error(const std::string& sentence) override;
     void openURL(const std::string& text) override;
+    // Drawn with WebGL into a picture of its own and kept by the page in IndexedDB.
+    std::string keepPhoto(const engine::PhotoShot& shot) override;
+    std::vector<std::string> photoNames() override;
+    bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
 
 private:
-    std::string assetsDir_;
+    files::FileAssetReader assets_;
 };
 
 }  // namespace web

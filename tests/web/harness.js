@@ -1,13 +1,17 @@
-// What the browser suites share: a static server for the built site, Debian's chromium, and the
-// game's test hooks (paused clock, exact frames, the running screen's name).
+// What the browser suites share: a static server for the built sites, Debian's chromium, and the
+// test build's hooks (paused clock, exact frames, the running screen's name). The suites play the
+// test site; the shipped site, the same game without the hooks, is what visitors download.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const assert = require('node:assert/strict');
+const zlib = require('node:zlib');
+const {before, after} = require('node:test');
 const {chromium} = require('playwright-core');
 
 const siteDir = process.env.PK_SITE_DIR;
+const shippedSiteDir = process.env.PK_SHIPPED_SITE_DIR;
 const replayBin = process.env.PK_REPLAY;
 const figuresDir = process.env.PK_FIGURES_DIR;
 const kCanvas = {
@@ -20,21 +24,35 @@ const kTypes = {
     '.js': 'text/javascript',
     '.wasm': 'application/wasm',
     '.data': 'application/octet-stream',
+    '.css': 'text/css',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
-function serve(dir) {
+// `server.siteDir` may be changed while it runs, to serve a newer build on the same origin.
+function serve(dir, port = 0) {
     const server = http.createServer((request, response) => {
-        const name = path.basename(new URL(request.url, 'http://localhost').pathname) || 'index.html';
+        const dir = server.siteDir;
+        const pathname = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        const name = path.posix.normalize(pathname).replace(/^\/+/, '') || 'index.html';
         const file = path.join(dir, name);
-        if (!fs.existsSync(file)) {
+        if (name.startsWith('..') || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
             response.writeHead(404);
             response.end();
             return;
         }
-        response.writeHead(200, {'Content-Type': kTypes[path.extname(name)] || 'application/octet-stream'});
+        const type = kTypes[path.extname(name)] || 'application/octet-stream';
+        // As a web server would: code and text compressed, the packages of pictures and sounds as they are.
+        if (/javascript|wasm|html|css|json/.test(type) && /gzip/.test(request.headers['accept-encoding'] || '')) {
+            response.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip'});
+            fs.createReadStream(file).pipe(zlib.createGzip()).pipe(response);
+            return;
+        }
+        response.writeHead(200, {'Content-Type': type});
         fs.createReadStream(file).pipe(response);
     });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+    server.siteDir = dir;
+    return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 async function launchBrowser(args = []) {
@@ -50,11 +68,15 @@ async function newGamePage(browser, options = {}) {
         if (message.type() === 'error') game.errors.push(message.text());
     });
     page.on('pageerror', (error) => game.errors.push(error.message));
+    // Drawn and holding every package: before that a tap on Play waits for the rest to arrive.
+    game.ready = () => page.waitForFunction(
+        () => window.Module && Module.firstFrameMs !== undefined && Module.pkPage.everythingArrived(), null,
+        {polling: 50});
     game.open = async (origin) => {
         await page.goto(`${origin}/index.html?paused`);
-        await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
+        await game.ready();
     };
-    game.screenName = () => page.evaluate(() => UTF8ToString(Module._pk_test_screen_name()));
+    game.screenName = () => page.evaluate(() => Module.UTF8ToString(Module._pk_test_screen_name()));
     game.advance = (seconds) => page.evaluate((n) => Module._pk_test_advance(n), Math.round(seconds * kFps));
     game.openScreen = (name) =>
         page.evaluate((screen) => Module.ccall('pk_test_open_screen', 'number', ['string'], [screen]), name);
@@ -82,6 +104,28 @@ async function newGamePage(browser, options = {}) {
     return game;
 }
 
+// Replaces the page's clock and animation frames before any script runs: time moves only when
+// the test calls pkFakeScreen.refresh(ms), which then runs the animation frames that were asked for.
+function installFakeScreen() {
+    let now = 0;
+    let waiting = [];
+    let nextId = 1;
+    performance.now = () => now;
+    window.requestAnimationFrame = (callback) => {
+        waiting.push(callback);
+        return nextId++;
+    };
+    window.cancelAnimationFrame = () => {};
+    window.pkFakeScreen = {
+        refresh(ms) {
+            now += ms;
+            const due = waiting;
+            waiting = [];
+            for (const callback of due) callback(now);
+        },
+    };
+}
+
 // Mean channel difference, and the share of pixels where some channel differs by more than 64.
 function difference(a, b) {
     assert.equal(a.width, b.width);
@@ -107,9 +151,10 @@ function saveFigures(suite, figures) {
     if (figuresDir) fs.writeFileSync(path.join(figuresDir, suite + '.json'), JSON.stringify(figures, null, 2) + '\n');
 }
 
-// Serves the built site on 127.0.0.1 and starts a browser for it; `close()` ends both.
-async function openSiteInBrowser() {
-    const server = await serve(siteDir);
+// Serves a built site (the test site unless told) on 127.0.0.1 and starts a browser for it; `close()`
+// ends both.
+async function openSiteInBrowser(dir = siteDir) {
+    const server = await serve(dir);
     const site = {server, origin: `http://127.0.0.1:${server.address().port}`, browser: null};
     site.browser = await launchBrowser();
     site.close = async () => {
@@ -119,14 +164,33 @@ async function openSiteInBrowser() {
     return site;
 }
 
+// Opens the site and one game page on the paused clock before a suite's tests (then `ready(game)`, when
+// given) and closes both after them; `suite.site` and `suite.game` are set by then.
+function openGameForSuite(ready = async () => {}) {
+    const suite = {site: null, game: null};
+    before(async () => {
+        suite.site = await openSiteInBrowser();
+        suite.game = await newGamePage(suite.site.browser);
+        await suite.game.open(suite.site.origin);
+        await ready(suite.game);
+    });
+    after(async () => {
+        if (suite.site) await suite.site.close();
+    });
+    return suite;
+}
+
 module.exports = {
     siteDir,
+    shippedSiteDir,
     replayBin,
     kCanvas,
     serve,
     launchBrowser,
     newGamePage,
+    installFakeScreen,
     openSiteInBrowser,
+    openGameForSuite,
     saveFigures,
     difference,
 };

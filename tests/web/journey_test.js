@@ -11,7 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const {PNG} = require('pngjs');
-const {siteDir, replayBin, openSiteInBrowser, newGamePage, saveFigures, difference} = require('./harness');
+const {shippedSiteDir, replayBin, openSiteInBrowser, newGamePage, saveFigures, difference} = require('./harness');
 
 // The journey, in order: the same steps become a replay script and taps on the page.
 const kJourney = [
@@ -33,8 +33,9 @@ const kJourney = [
 function replayShots(dir) {
     const lines = kJourney.map(
         ([kind, ...args]) =>
-            kind === 'shot' ? `screenshot ${path.join(dir, args[0] + '.png')}` : `${kind} ${args.join(' ')}`);
-    childProcess.execFileSync(replayBin, ['-'], {input: lines.join('\n') + '\n', stdio: ['pipe', 'ignore', 'inherit']});
+            kind === 'shot' ? `screenshot ${args[0]}.png` : `${kind} ${args.join(' ')}`);
+    childProcess.execFileSync(replayBin, ['--out', dir, '-'],
+                              {input: lines.join('\n') + '\n', stdio: ['pipe', 'ignore', 'inherit']});
 }
 
 let site;
@@ -85,7 +86,7 @@ test(
         assert.deepEqual(game.errors, []);
     });
 
-test('More sends the open-URL request to the page as a DOM event, and opens nothing', async () => {
+test('More sends the open-URL request to the page as a DOM event and opens the grown-ups\' gate, not the link', async () => {
     await game.page.evaluate(() => {
         window.openedURLs = [];
         Module.canvas.addEventListener('pizzakitchen:openurl', (event) => window.openedURLs.push(event.detail));
@@ -96,13 +97,21 @@ test('More sends the open-URL request to the page as a DOM event, and opens noth
     assert.deepEqual(await game.page.evaluate(() => window.openedURLs), ['Chartboost_othergames']);
     assert.equal(site.browser.contexts()[0].pages().length, 1);
     assert.ok(game.lines.includes('open URL requested: Chartboost_othergames'));
+    assert.equal(await game.page.evaluate(() => pkGrownUps.isOpen()), true);
+    // The child's way back: the big button closes the gate and the game goes on.
+    await game.page.locator('#grownups .back').tap();
+    assert.equal(await game.page.evaluate(() => pkGrownUps.isOpen()), false);
 });
 
 test('figures: download size, first frame, assembly frame time with sauce painted', async () => {
     let everything = 0;
     let code = 0;
-    for (const name of fs.readdirSync(siteDir)) {
-        const size = zlib.gzipSync(fs.readFileSync(path.join(siteDir, name)), {level: 9}).length;
+    // What a visitor downloads: the shipped site. This page draws the plain pictures: the dense set is
+    // not part of its download.
+    for (const name of fs.readdirSync(shippedSiteDir, {recursive: true})) {
+        const file = path.join(shippedSiteDir, name);
+        if (!fs.statSync(file).isFile() || /-2x\.(js|data)$/.test(name)) continue;
+        const size = zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
         everything += size;
         if (/\.(js|wasm)$/.test(name)) code += size;
     }
@@ -127,6 +136,8 @@ test('figures: download size, first frame, assembly frame time with sauce painte
         times.sort((a, b) => a - b);
         return Number(times[times.length >> 1].toFixed(3));
     });
-    await game.page.locator('#canvas').screenshot({path: path.join(os.tmpdir(), 'pk-web-assembly.png')});
+    // Kept with the figures in the build folder for a look by eye; never in the shared temp folder.
+    const kept = process.env.PK_FIGURES_DIR || shotsDir;
+    await game.page.locator('#canvas').screenshot({path: path.join(kept, 'journey-assembly.png')});
     assert.deepEqual(game.errors, []);
 });

@@ -4,7 +4,7 @@
 'use strict';
 const {test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
-const {openSiteInBrowser, newGamePage} = require('./harness');
+const {openSiteInBrowser, newGamePage, installFakeScreen} = require('./harness');
 
 let site;
 
@@ -15,28 +15,6 @@ before(async () => {
 after(async () => {
     if (site) await site.close();
 });
-
-// Replaces the page's clock and animation frames before any script runs: time moves only when
-// the test calls pkFakeScreen.refresh(ms), which then runs the animation frames that were asked for.
-function installFakeScreen() {
-    let now = 0;
-    let waiting = [];
-    let nextId = 1;
-    performance.now = () => now;
-    window.requestAnimationFrame = (callback) => {
-        waiting.push(callback);
-        return nextId++;
-    };
-    window.cancelAnimationFrame = () => {};
-    window.pkFakeScreen = {
-        refresh(ms) {
-            now += ms;
-            const due = waiting;
-            waiting = [];
-            for (const callback of due) callback(now);
-        },
-    };
-}
 
 // Steps the fake screen `count` times, `ms` apart, and returns the game frames stepped meanwhile.
 async function framesOver(page, count, ms) {

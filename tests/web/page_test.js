@@ -69,6 +69,32 @@ test('a hidden page freezes the game and its sound until it is shown again', asy
     await game.page.close();
 });
 
+test('a tab the browser discards after the child played comes back at the menu, a fresh one at the splash', async () => {
+    // What the first visit leaves: a touch once everything was in, then the tab hidden.
+    const first = await newGamePage(site.browser);
+    await first.open(site.origin);
+    await first.tap(384, 700);
+    await first.page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const played = await first.page.evaluate(() => sessionStorage.getItem('pizza-kitchen.played'));
+    assert.equal(played, '1');
+    await first.page.close();
+    for (const [name, flag, screen] of [['played', '1', 'Main_Screen'], ['never played', null, 'lodingscreen']]) {
+        const context = await site.browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
+        await context.addInitScript((value) => {
+            Object.defineProperty(Document.prototype, 'wasDiscarded', {get: () => true});
+            if (value) sessionStorage.setItem('pizza-kitchen.played', value);
+        }, flag);
+        const game = await newGamePage({newPage: () => context.newPage()});
+        await game.open(site.origin);
+        await game.advance(0.1);
+        assert.equal(await game.screenName(), screen, name);
+        await context.close();
+    }
+});
+
 test('a failed download shows a message with a retry, and the retry loads the game', async () => {
     const game = await newGamePage(site.browser);
     await game.page.route('**/pizza-kitchen.data', (route) => route.abort());
@@ -79,6 +105,16 @@ test('a failed download shows a message with a retry, and the retry loads the ga
     await game.page.locator('#retry').click();
     await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
     assert.equal(await game.screenName(), 'lodingscreen');
+    await game.page.close();
+});
+
+test('when the rest of the game fails to arrive behind the splash, the retry picture shows', async () => {
+    const game = await newGamePage(site.browser);
+    await game.page.route('**/rest-1x.data', (route) => route.abort());
+    await game.page.goto(`${site.origin}/index.html?paused`);
+    await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
+    await game.page.locator('#failure').waitFor({state: 'visible'});
+    assert.equal(await game.page.locator('#retry').isVisible(), true);
     await game.page.close();
 });
 
@@ -133,14 +169,43 @@ test('a lost drawing context comes back with the same picture', async () => {
     await game.page.close();
 });
 
+test('a drawing context that never comes back ends on the retry picture, not a frozen canvas', async () => {
+    const game = await newGamePage(site.browser);
+    await game.open(site.origin);
+    await game.page.clock.install();
+    await game.page.evaluate(() => Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+    await game.page.waitForFunction(() => Module.canvas.getContext('webgl2').isContextLost());
+    await game.page.clock.runFor(4000);
+    assert.equal(await game.page.locator('#failure').isVisible(), false, 'still waiting for the context');
+    await game.page.clock.runFor(1500);
+    assert.equal(await game.page.locator('#failure').isVisible(), true);
+    assert.equal(await game.page.locator('#retry').isVisible(), true);
+    assert.ok(game.errors.some((e) => /the drawing surface did not come back/.test(e)));
+    await game.page.close();
+});
+
+test('a trap of the game\'s code after the first frame ends on the retry picture, and retry plays again', async () => {
+    const game = await newGamePage(site.browser);
+    await game.open(site.origin);
+    await game.page.evaluate(() => setTimeout(() => {
+        throw new WebAssembly.RuntimeError('unreachable executed');
+    }));
+    await game.page.locator('#failure').waitFor({state: 'visible'});
+    assert.ok(game.errors.some((e) => /the game stopped: .*unreachable/.test(e)));
+    await game.page.locator('#retry').click();
+    await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
+    assert.equal(await game.page.locator('#failure').isVisible(), false);
+    await game.page.close();
+});
+
 test('a slow download shows a growing progress bar until the first frame', async () => {
     const game = await newGamePage(site.browser);
     const cdp = await game.page.context().newCDPSession(game.page);
     await cdp.send('Network.enable');
-    // About two seconds for the whole game.
+    // About two seconds for what the splash needs.
     await cdp.send(
         'Network.emulateNetworkConditions',
-        {offline: false, latency: 0, downloadThroughput: 1.5e6, uploadThroughput: -1});
+        {offline: false, latency: 0, downloadThroughput: 1.5e5, uploadThroughput: -1});
     await game.page.goto(`${site.origin}/index.html?paused`, {waitUntil: 'commit'});
     const fill = () => game.page.evaluate(() => parseFloat(document.getElementById('bar-fill').style.width) || 0);
     await game.page.waitForFunction(() => parseFloat(document.getElementById('bar-fill').style.width) > 10);

@@ -1,51 +1,40 @@
 // What the WebGL backend spends: the sauce mask is sent to the GPU only where new dots fall, and
 // label text is drawn by the browser only when it changes.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert/strict');
-const {openSiteInBrowser, newGamePage} = require('./harness');
+const {openGameForSuite} = require('./harness');
 
-let site;
-let game;
+const suite = openGameForSuite((game) => game.page.waitForFunction(() => Module.pkPage.fontsReady()));
 
-before(async () => {
-    site = await openSiteInBrowser();
-    game = await newGamePage(site.browser);
-    await game.open(site.origin);
-    await game.page.waitForFunction(() => Module.pkPage.fontsReady());
-});
 
-after(async () => {
-    if (site) await site.close();
-});
-
-const maskTexels = () => game.page.evaluate(() => Module._pk_test_mask_texels_uploaded());
-const textRenders = () => game.page.evaluate(() => Module._pk_test_text_renders());
+const maskTexels = () => suite.game.page.evaluate(() => Module._pk_test_mask_texels_uploaded());
+const textRenders = () => suite.game.page.evaluate(() => Module._pk_test_text_renders());
 
 test('the sauce mask uploads only the boxes of new dots', async () => {
-    await game.openScreen('Add_Sauce_4_play_area');
-    await game.advance(1);
+    await suite.game.openScreen('Add_Sauce_4_play_area');
+    await suite.game.advance(1);
     const ladle = [623, 84];
     const firstStroke = [ladle];
     for (let x = 250; x <= 500; x += 10) firstStroke.push([x, 240]);
-    await game.touches([firstStroke]);
-    await game.advance(1);
+    await suite.game.touches([firstStroke]);
+    await suite.game.advance(1);
     const afterFirst = await maskTexels();
-    await game.advance(1);
+    await suite.game.advance(1);
     assert.equal(await maskTexels(), afterFirst, 'frames without new dots upload nothing');
-    await game.touches([[ladle, [300, 300], [305, 300]]]);
-    await game.advance(1);
+    await suite.game.touches([[ladle, [300, 300], [305, 300]]]);
+    await suite.game.advance(1);
     const added = (await maskTexels()) - afterFirst;
     // Three dots of the ladle's size: a few thousand texels each, never the whole 768x1024 mask.
     assert.ok(added > 0 && added < 40000, `${added} texels for three dots`);
-    assert.deepEqual(game.errors, []);
+    assert.deepEqual(suite.game.errors, []);
 });
 
 test('label text is drawn again only when it changes', async () => {
-    await game.openScreen('Loading_Ad_Screen');
-    await game.advance(0.2);
+    await suite.game.openScreen('Loading_Ad_Screen');
+    await suite.game.advance(0.2);
     const before = await textRenders();
-    await game.advance(1);
+    await suite.game.advance(1);
     // Two labels over 60 frames; only the percentage changes, about ten times a second.
     const renders = (await textRenders()) - before;
     assert.ok(renders > 0 && renders <= 12, `${renders} text renders in 60 frames`);

@@ -1,17 +1,21 @@
 // The page side of the browser host, run before the game module starts: fits the canvas, turns
 // pointer events into canvas points, plays sound through WebAudio, draws label text with the
-// shipped font, and reports visibility. The game reaches it through Module.pkPage.
+// shipped font, and reports visibility. It runs inside the game's own scope (page/module_scope_*.js):
+// `Module` here is the game's, and `page` is the page's, where the game, index.html and grownups.js
+// find Module.pkPage.
 (function() {
 'use strict';
-const kCanvasWidth = 768;
-const kCanvasHeight = 1024;
+const page = window.Module;
 const kAssets = '/assets/';
 const canvas = Module.canvas;
+// The game's canvas in design units, told by the game once it has started.
+let design = null;
 
 function fitCanvas() {
-    const scale = Math.min(window.innerWidth / kCanvasWidth, window.innerHeight / kCanvasHeight);
-    const cssWidth = kCanvasWidth * scale;
-    const cssHeight = kCanvasHeight * scale;
+    if (!design) return;
+    const scale = Math.min(window.innerWidth / design.width, window.innerHeight / design.height);
+    const cssWidth = design.width * scale;
+    const cssHeight = design.height * scale;
     canvas.style.width = cssWidth + 'px';
     canvas.style.height = cssHeight + 'px';
     canvas.style.left = (window.innerWidth - cssWidth) / 2 + 'px';
@@ -21,7 +25,6 @@ function fitCanvas() {
     canvas.width = Math.max(1, Math.round(cssWidth * density));
     canvas.height = Math.max(1, Math.round(cssHeight * density));
 }
-fitCanvas();
 window.addEventListener('resize', fitCanvas);
 
 const audio = {
@@ -36,7 +39,11 @@ const audio = {
     effectsStarted: 0,
     unlocked: false,
     suspended: false,
-    prefetched: false,
+    // The game's volumes, and the grown-ups' switches that silence either.
+    musicVolume: 1,
+    effectsVolume: 1,
+    musicMuted: false,
+    effectsMuted: false,
 
     ensureContext() {
         if (this.context) return true;
@@ -54,7 +61,7 @@ const audio = {
         if (!this.buffers.has(file)) {
             let bytes;
             try {
-                bytes = Module.FS.readFile(kAssets + file);
+                bytes = FS.readFile(kAssets + file);
             } catch (e) {
                 this.buffers.set(file, Promise.resolve(null));
                 console.error('sound "' + file + '" is not in the downloaded assets');
@@ -68,16 +75,21 @@ const audio = {
         }
         return this.buffers.get(file);
     },
+    // Decodes every sound downloaded so far; called again when the rest of the game arrives.
     prefetch() {
-        if (this.prefetched) return;
-        this.prefetched = true;
-        for (const name of Module.FS.readdir(kAssets)) {
+        for (const name of FS.readdir(kAssets)) {
             if (name.endsWith('.mp3')) this.buffer(name);
         }
     },
+    // Music asked for before its file arrived starts when it does.
+    pendingMusic: null,
     playMusic(file, loop) {
         if (!this.ensureContext()) return;
-        this.prefetch();
+        if (!everythingArrived && !FS.analyzePath(kAssets + file).exists) {
+            this.pendingMusic = {file, loop};
+            return;
+        }
+        this.pendingMusic = null;
         const request = ++this.musicRequest;
         this.buffer(file).then((decoded) => {
             if (!decoded || request !== this.musicRequest) return;
@@ -90,7 +102,8 @@ const audio = {
         });
     },
     setMusicVolume(volume) {
-        if (this.ensureContext()) this.musicGain.gain.value = volume;
+        this.musicVolume = volume;
+        this.applyVolumes();
     },
     playEffect(file) {
         if (!this.ensureContext()) return;
@@ -114,7 +127,18 @@ const audio = {
         this.effects.clear();
     },
     setEffectsVolume(volume) {
-        if (this.ensureContext()) this.effectsGain.gain.value = volume;
+        this.effectsVolume = volume;
+        this.applyVolumes();
+    },
+    setMuted(effectsMuted, musicMuted) {
+        this.effectsMuted = effectsMuted;
+        this.musicMuted = musicMuted;
+        this.applyVolumes();
+    },
+    applyVolumes() {
+        if (!this.ensureContext()) return;
+        this.musicGain.gain.value = this.musicMuted ? 0 : this.musicVolume;
+        this.effectsGain.gain.value = this.effectsMuted ? 0 : this.effectsVolume;
     },
     // Browsers start audio only from a user gesture.
     unlock() {
@@ -143,7 +167,7 @@ function fontFamily(file) {
         font = {family: 'pk-font-' + fonts.size, state: 'loading'};
         fonts.set(file, font);
         try {
-            const bytes = Module.FS.readFile(kAssets + file);
+            const bytes = FS.readFile(kAssets + file);
             const face = new FontFace(font.family, bytes);
             document.fonts.add(face);
             face.load().then(
@@ -163,13 +187,11 @@ function fontFamily(file) {
 }
 let textCanvas = null;
 
-// White text on a transparent line; returns malloc'd RGBA and writes the width, or -1 to ask again.
-function rasteriseText(fontFile, text, fontPixels, heightPixels, widthOut) {
+// White text on a transparent line: its RGBA rows and width, or no rows and a width of -1 to ask
+// again (the font is loading) or 0 (it cannot be used).
+function rasteriseText(fontFile, text, fontPixels, heightPixels) {
     const font = fontFamily(fontFile);
-    if (font.state !== 'ready') {
-        HEAP32[widthOut >> 2] = font.state === 'loading' ? -1 : 0;
-        return 0;
-    }
+    if (font.state !== 'ready') return {width: font.state === 'loading' ? -1 : 0, rgba: null};
     textCanvas = textCanvas || document.createElement('canvas');
     const g = textCanvas.getContext('2d', {willReadFrequently: true});
     const style = fontPixels + 'px "' + font.family + '"';
@@ -184,26 +206,28 @@ function rasteriseText(fontFile, text, fontPixels, heightPixels, widthOut) {
     g.fillStyle = '#fff';
     g.textBaseline = 'alphabetic';
     lines.forEach((line, i) => g.fillText(line, 0, i * lineHeight + metrics[i].fontBoundingBoxAscent));
-    const pixels = g.getImageData(0, 0, width, heightPixels).data;
-    const address = Module._malloc(pixels.length);
-    HEAPU8.set(pixels, address);
-    HEAP32[widthOut >> 2] = width;
-    return address;
+    return {width, rgba: g.getImageData(0, 0, width, heightPixels).data};
 }
 
 // Fingers get small ids, reused once lifted, as a phone's touch screen gives them.
 const fingers = new Map();
+// Canvas points as they are: a captured finger may slide past the edges, and the game decides.
 function canvasPoint(event) {
     const box = canvas.getBoundingClientRect();
-    const x = (event.clientX - box.left) / box.width * kCanvasWidth;
-    const y = (1 - (event.clientY - box.top) / box.height) * kCanvasHeight;
-    // A captured finger that slides into the bands stays on the canvas's edge.
-    return [Math.min(Math.max(x, 0), kCanvasWidth), Math.min(Math.max(y, 0), kCanvasHeight)];
+    return [(event.clientX - box.left) / box.width * design.width,
+            (1 - (event.clientY - box.top) / box.height) * design.height];
 }
+// What the game asks for while it handles a touch was asked for by the child's tap.
+let inTouch = false;
 function send(phase, finger, event) {
-    if (!Module.calledRun) return;
+    if (!Module.calledRun || !design) return;
     const [x, y] = canvasPoint(event);
-    Module._pk_touch(phase, finger, x, y);
+    inTouch = true;
+    try {
+        Module._pk_touch(phase, finger, x, y);
+    } finally {
+        inTouch = false;
+    }
 }
 canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
@@ -220,9 +244,13 @@ canvas.addEventListener('pointerdown', (event) => {
     }
     send(0, finger, event);
 });
+// A fast finger moves several times between two animation frames; the browser hands the in-between
+// samples to getCoalescedEvents, and each is a move of its own so a painted stroke stays solid.
 canvas.addEventListener('pointermove', (event) => {
     const finger = fingers.get(event.pointerId);
-    if (finger !== undefined) send(1, finger, event);
+    if (finger === undefined) return;
+    const samples = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+    for (const sample of samples.length > 0 ? samples : [event]) send(1, finger, sample);
 });
 for (const [kind, phase] of [['pointerup', 2], ['pointercancel', 3]]) {
     canvas.addEventListener(kind, (event) => {
@@ -238,42 +266,212 @@ for (const kind of ['touchstart', 'touchmove', 'gesturestart', 'contextmenu', 'd
 }
 
 // Phones take WebGL contexts back under memory pressure; asking to keep it lets the browser restore it.
+// A context that has not come back after a while (counted only while the page is shown) will not:
+// the page then offers its retry instead of a frozen picture.
+const kContextWaitMs = 5000;
+let contextTimer = 0;
+function waitForContext() {
+    clearTimeout(contextTimer);
+    if (!document.hidden) {
+        contextTimer = setTimeout(() => {
+            if (Module.onCannotContinue) Module.onCannotContinue('the drawing surface did not come back');
+        }, kContextWaitMs);
+    }
+}
+let contextLost = false;
 canvas.addEventListener('webglcontextlost', (event) => {
     event.preventDefault();
+    contextLost = true;
+    waitForContext();
     if (Module.calledRun) Module._pk_drawing_context(0);
 });
 canvas.addEventListener('webglcontextrestored', () => {
+    contextLost = false;
+    clearTimeout(contextTimer);
     if (Module.calledRun) Module._pk_drawing_context(1);
 });
-
 document.addEventListener('visibilitychange', () => {
-    if (Module.calledRun) Module._pk_page_visible(document.hidden ? 0 : 1);
+    if (contextLost) waitForContext();
 });
+
+// A tab the browser discards while hidden is loaded again when the child comes back. One that was
+// played (touched once the whole game was in) then opens at the menu instead of the splash.
+const kPlayedKey = 'pizza-kitchen.played';
+let touchedSinceArrival = false;
+function rememberPlayed() {
+    if (!document.hidden || !touchedSinceArrival) return;
+    try {
+        sessionStorage.setItem(kPlayedKey, '1');
+    } catch (e) {
+        // Without session storage a discarded tab starts at the splash, as a new visit does.
+    }
+}
+function wasPlayedBeforeDiscard() {
+    try {
+        return document.wasDiscarded === true && sessionStorage.getItem(kPlayedKey) === '1';
+    } catch (e) {
+        return false;
+    }
+}
+canvas.addEventListener('pointerdown', () => {
+    if (everythingArrived) touchedSinceArrival = true;
+});
+document.addEventListener('visibilitychange', rememberPlayed);
+
+// The game is in the foreground only while the tab is shown and nothing of the page covers it.
+let covered = false;
+let foreground = true;
+function updateForeground() {
+    const now = !document.hidden && !covered;
+    if (now === foreground || !Module.calledRun) return;
+    foreground = now;
+    Module._pk_page_visible(now ? 1 : 0);
+}
+document.addEventListener('visibilitychange', updateForeground);
 
 // The preloaded files are in place once the runtime is up: start the fonts and sounds then, so
 // the first frames already have them.
 const embedderReady = Module.onRuntimeInitialized;
 Module.onRuntimeInitialized = () => {
-    for (const name of Module.FS.readdir(kAssets)) {
+    for (const name of FS.readdir(kAssets)) {
         if (name.toLowerCase().endsWith('.ttf')) fontFamily(name);
     }
     if (audio.ensureContext()) audio.prefetch();
+    if (window.pkGrownUps) window.pkGrownUps.applySettings();
     if (embedderReady) embedderReady();
 };
 
-Module.pkPage = {
+// The child's photos: PNGs by name ("pizza-000007"), the last 24, kept in IndexedDB so they stay
+// on this device between visits, and in memory so the game reads them at once. Nothing is sent.
+const kPhotosKept = 24;
+const photos = {
+    kept: new Map(),
+    db: null,
+    // Writes not yet done: a page that closes now may lose them.
+    pending: 0,
+    open() {
+        if (!window.indexedDB) return;
+        let request;
+        try {
+            request = indexedDB.open('pizza-kitchen', 1);
+        } catch (e) {
+            console.error('cannot open the photo store: ' + e.message);
+            return;
+        }
+        request.onupgradeneeded = () => request.result.createObjectStore('photos');
+        request.onerror = () => console.error('cannot open the photo store: ' + request.error);
+        request.onsuccess = () => {
+            photos.db = request.result;
+            const all = photos.db.transaction('photos').objectStore('photos').openCursor();
+            all.onsuccess = () => {
+                const cursor = all.result;
+                if (!cursor) return photos.dropOldest();
+                // Photos taken before the store opened stay; the stored ones join them.
+                if (!photos.kept.has(cursor.key)) photos.kept.set(cursor.key, new Uint8Array(cursor.value));
+                cursor.continue();
+            };
+        };
+    },
+    names() { return [...photos.kept.keys()].sort(); },
+    store(change) {
+        if (!photos.db) return;
+        try {
+            const transaction = photos.db.transaction('photos', 'readwrite');
+            photos.pending += 1;
+            transaction.oncomplete = transaction.onerror = transaction.onabort = () => { photos.pending -= 1; };
+            change(transaction.objectStore('photos'));
+        } catch (e) {
+            console.error('cannot store a photo: ' + e.message);
+        }
+    },
+    dropOldest() {
+        const names = photos.names();
+        for (const name of names.slice(0, Math.max(0, names.length - kPhotosKept))) {
+            photos.kept.delete(name);
+            photos.store((shelf) => shelf.delete(name));
+        }
+    },
+    keep(rgba, width, height) {
+        const picture = document.createElement('canvas');
+        picture.width = width;
+        picture.height = height;
+        const g = picture.getContext('2d');
+        if (!g) return '';
+        g.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+        const encoded = atob(picture.toDataURL('image/png').split(',')[1]);
+        const png = Uint8Array.from(encoded, (c) => c.charCodeAt(0));
+        const newest = photos.names().pop();
+        const number = newest ? Number(newest.slice('pizza-'.length)) + 1 : 1;
+        const name = 'pizza-' + String(number).padStart(6, '0');
+        photos.kept.set(name, png);
+        photos.store((shelf) => shelf.put(png, name));
+        photos.dropOldest();
+        return name;
+    },
+    read(name) { return photos.kept.get(name) || null; },
+    copy(bytes) {
+        const address = Module._malloc(bytes.length);
+        HEAPU8.set(bytes, address);
+        return address;
+    },
+    cString(text) { return photos.copy(new TextEncoder().encode(text + '\0')); },
+};
+photos.open();
+
+// The splash's files come with the code; the rest arrives while the splash plays.
+let everythingArrived = false;
+// Once every package is in, the calls the loaders were lent (page/module_scope_begin.js) are taken
+// back: the page's Module keeps no way to write the game's files.
+function retireLoaders() {
+    for (const name of ['addRunDependency', 'removeRunDependency', 'FS_createPath', 'FS_createDataFile']) {
+        delete page[name];
+    }
+}
+
+page.pkPage = {
+    everythingArrived() { return everythingArrived; },
+    restArrived() {
+        if (everythingArrived) return;
+        everythingArrived = true;
+        page.everythingArrivedMs = performance.now();
+        retireLoaders();
+        audio.prefetch();
+        if (audio.pendingMusic) audio.playMusic(audio.pendingMusic.file, audio.pendingMusic.loop);
+        if (wasPlayedBeforeDiscard()) Module._pk_resume_at_menu();
+        if (Module.onEverythingArrived) Module.onEverythingArrived();
+    },
     audio: audio,
+    photos: photos,
     rasteriseText: rasteriseText,
+    // An embedding page may take the request itself by cancelling the event; otherwise a request
+    // the child's tap made opens the grown-ups' gate, and one the game made by itself (an ad slot:
+    // this page shows no ads) is only logged.
     openURL(text) {
         console.log('open URL requested: ' + text);
-        canvas.dispatchEvent(new CustomEvent('pizzakitchen:openurl', {detail: text, bubbles: true}));
+        const event = new CustomEvent('pizzakitchen:openurl', {detail: text, bubbles: true, cancelable: true});
+        const taken = !canvas.dispatchEvent(event);
+        if (!taken && inTouch && window.pkGrownUps) window.pkGrownUps.open(text);
     },
-    startsPaused() { return new URLSearchParams(window.location.search).has('paused'); },
+    // Opens the wall of the child's pizza photos (from the grown-ups' corner).
+    openPizzaWall() {
+        if (Module.calledRun && everythingArrived) Module._pk_open_pizza_wall();
+    },
+    // Something of the page (the grown-ups' corner) covers the game (true) or no longer does.
+    setCovered(isCovered) {
+        covered = isCovered;
+        updateForeground();
+    },
+    setCanvasSize(width, height) {
+        design = {width, height};
+        fitCanvas();
+    },
+    // 2 when the page loaded the dense-screen pictures, else 1.
+    assetDensity() { return Module.pkAssetDensity || 1; },
     cannotStart(reason) {
         if (Module.onCannotStart) Module.onCannotStart(reason);
     },
     firstFrameDrawn() {
-        Module.firstFrameMs = performance.now();
+        page.firstFrameMs = performance.now();
         if (Module.onFirstFrame) Module.onFirstFrame();
     },
     fontsReady() { return [...fonts.values()].every((font) => font.state !== 'loading'); },

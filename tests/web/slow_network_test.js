@@ -1,0 +1,64 @@
+// A tablet on a slow mobile link (1.6 Mbit/s down, 150 ms latency): only the code and the splash's own
+// files come first, so the splash is drawn while the rest of the game is still on its way. Five cold
+// visits of the shipped site; the times are figures for the bench notes (aims: the first frame within
+// 3 s, everything by the time Play appears or at most 2 s later), not pass marks, since a busy machine
+// would move them.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert/strict');
+const {shippedSiteDir, openSiteInBrowser, saveFigures} = require('./harness');
+
+const kVisits = 5;
+const kPlayAppearsMs = 8300;
+const kSlow4G = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8};
+
+let site;
+
+before(async () => {
+    site = await openSiteInBrowser(shippedSiteDir);
+});
+
+after(async () => {
+    if (site) await site.close();
+});
+
+async function coldVisit() {
+    const context = await site.browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', kSlow4G);
+    await page.goto(`${site.origin}/index.html`, {waitUntil: 'commit'});
+    await page.waitForFunction(() => window.Module && Module.everythingArrivedMs !== undefined, null,
+                               {polling: 100, timeout: 60000});
+    const visit = await page.evaluate(() => {
+        const resources = performance.getEntriesByType('resource');
+        const bytes = (entries) => entries.reduce((sum, e) => sum + e.transferSize, 0);
+        return {
+            firstFrameMs: Module.firstFrameMs,
+            readyMs: Module.everythingArrivedMs,
+            bytesBeforeFirstFrame: bytes(resources.filter((e) => e.responseEnd <= Module.firstFrameMs)),
+            bytes: bytes(resources),
+        };
+    });
+    await context.close();
+    return visit;
+}
+
+function minAndMedian(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return {min: Math.round(sorted[0]), median: Math.round(sorted[Math.floor(sorted.length / 2)])};
+}
+
+test('on slow 4G the splash is drawn while the rest of the game streams in behind it', async () => {
+    const visits = [];
+    for (let i = 0; i < kVisits; ++i) visits.push(await coldVisit());
+    const figures = {
+        firstFrameMs: minAndMedian(visits.map((v) => v.firstFrameMs)),
+        readyMs: minAndMedian(visits.map((v) => v.readyMs)),
+        readyAfterPlayAppearsMs: minAndMedian(visits.map((v) => v.readyMs - (v.firstFrameMs + kPlayAppearsMs))),
+    };
+    saveFigures('slow-network', figures);
+    // The splash must not wait for the game: what it needs is a small part of the download.
+    for (const visit of visits) assert.ok(visit.bytesBeforeFirstFrame < 0.25 * visit.bytes, JSON.stringify(visit));
+});
