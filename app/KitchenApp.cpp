@@ -1,9 +1,12 @@
 #include "app/KitchenApp.h"
 
 #include <engine/engine.h>
+#include <engine/host.h>
 #include <engine/scene.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "screens/lodingscreen.h"
 
@@ -12,6 +15,32 @@ constexpr engine::Size kDesignCanvas{768, 1024};
 constexpr const char* kBackgroundMusic = "fairies_background_music_2.mp3";
 constexpr float kMusicVolume = 0.4f;
 constexpr float kEffectsVolume = 1.0f;
+constexpr const char* kManifest = "MANIFEST.txt";
+
+// Every picture the game ships, as the asset manifest lists them; none when it cannot be read.
+std::vector<std::string> shippedPictures(engine::Engine& eng) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    std::vector<std::string> pictures;
+    if (!eng.assets().read(kManifest, bytes, error)) {
+        eng.log().error(std::string("cannot read the list of pictures \"") + kManifest + "\": " + error +
+                        "; each is decoded when a screen first shows it");
+        return pictures;
+    }
+    std::string line;
+    for (std::size_t at = 0; at <= bytes.size(); ++at) {
+        if (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') {
+            line += static_cast<char>(bytes[at]);
+            continue;
+        }
+        const std::string png = ".png";
+        if (line.size() > png.size() && line.compare(line.size() - png.size(), png.size(), png) == 0) {
+            pictures.push_back(line);
+        }
+        line.clear();
+    }
+    return pictures;
+}
 }  // namespace
 
 KitchenApp::~KitchenApp() = default;
@@ -20,10 +49,12 @@ bool KitchenApp::launchFinished() {
     engine::Engine& eng = engine::Engine::get();
     engine::SceneController& scenes = eng.scenes();
     if (scenes.view() == nullptr) scenes.setView(std::make_unique<engine::View>("My Game"));
-    scenes.setStatsDisplay(false);
     scenes.setFrameInterval(1.0 / 60);
     scenes.view()->setDesignResolution(kDesignCanvas);
     scenes.runWithScene(lodingscreen::createScene());
+    // While the splash fills its bar, the pictures of the screens that follow are decoded, one a frame,
+    // in a host that draws from the asset folder (the window host).
+    if (eng.decodesAhead()) eng.textures().decodeAhead(shippedPictures(eng));
     eng.audio().playBackgroundMusic(kBackgroundMusic, true);
     eng.audio().setBackgroundMusicVolume(kMusicVolume);
     eng.audio().setEffectsVolume(kEffectsVolume);

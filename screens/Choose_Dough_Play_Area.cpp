@@ -1,8 +1,5 @@
-// Dough station. Sections: layout, touch flow (tool taps, rolling), timed chain (pour, exit, mixing).
+// Dough station: the layout and the touch flow (tool taps, rolling); the timed chain is in dough_timeline.cpp.
 #include "screens/Choose_Dough_Play_Area.h"
-
-#include <string>
-#include <vector>
 
 #include "screens/Loading_Ad_Screen.h"
 #include "screens/globals.h"
@@ -12,7 +9,6 @@
 using engine::Sprite;
 using engine::Vec2;
 using Dough = Choose_Dough_Play_Area;
-using Callback = void (Dough::*)(float);
 
 namespace {
 
@@ -91,110 +87,27 @@ const RollStepRow kRollSteps[] = {
     {&Dough::roll_mark_bottom, nullptr, nullptr},
     {&Dough::roll_mark_top, &Dough::dough_stretch_4, &Dough::dough_stretch_5},
 };
+// Tried in this order on every touch, after the corner buttons.
+const kitchen::Control<Dough> kControls[] = {
+    {&Dough::next_button, &Dough::rolled, &Dough::leaveForSauce},
+    {&Dough::next_button, &Dough::mixing, &Dough::rollingSetUp},
+    {&Dough::awaitedTool, &Dough::mixing, &Dough::useTool},
+    {&Dough::rolling_pin, &Dough::pinArriving, &Dough::takePin},
+};
+
+// What the station waits for, first row first, when nothing right has happened for a while.
+const kitchen::AwaitedRow<Dough> kAwaited[] = {
+    {&Dough::next_button, &Dough::rolled},
+    {&Dough::next_button, &Dough::mixing},
+    {&Dough::awaitedTool, &Dough::mixing},
+    {&Dough::rolling_pin, &Dough::pinArriving},
+    {&Dough::rollStart, &Dough::rolling, &Dough::rollGoal},
+};
+
 constexpr int kRollStepCount = sizeof(kRollSteps) / sizeof(kRollSteps[0]);
 
 constexpr float kRollLine = 384.0f;
 constexpr float kRollTopLimit = 426.0f;
-
-// ---- Timed chain tables ----
-
-// The pour of one ingredient (odd stages 1 to 9).
-struct PourRow {
-    int stage;
-    Sprite* Dough::*drop;  // shown while pouring; null for the flour box, which animates itself
-    Sprite* Dough::*animated;
-    std::vector<std::string> frames;
-    double secondsPerFrame;
-    int repeats;
-    Sprite* Dough::*grows;
-    double growSeconds;
-    float completeAfter;
-};
-
-const PourRow kPours[] = {
-    {1,
-     &Dough::water_drop,
-     &Dough::water_drop,
-     {"Water_drop_01.png", "Water_drop_02.png"},
-     0.1,
-     30,
-     &Dough::water_pool,
-     3.0,
-     3.0f},
-    {3,
-     nullptr,
-     &Dough::flour_box,
-     {"Flour_ani_01.png", "Flour_ani_02.png", "Flour_ani_03.png"},
-     0.3,
-     20,
-     &Dough::flour_heap,
-     6.0,
-     6.0f},
-    {5,
-     &Dough::salt_drop,
-     &Dough::salt_drop,
-     {"Salt_Drop.png", "Salt_Drop.png"},
-     0.1,
-     30,
-     &Dough::salt_heap,
-     3.0,
-     3.0f},
-    {7,
-     &Dough::sugar_drop,
-     &Dough::sugar_drop,
-     {"Sugar_01.png", "Sugar_02.png"},
-     0.1,
-     30,
-     &Dough::sugar_heap,
-     3.0,
-     3.0f},
-    {9, &Dough::oil_drop, &Dough::oil_drop, {"Oil_01 (1).png", "Oil_02 (1).png"}, 0.1, 30, &Dough::oil_pool, 3.0, 3.0f},
-};
-
-// The end of a pour: the used tool snaps upright and leaves.
-struct PourEndRow {
-    int stage;
-    Sprite* Dough::*hide;
-    Sprite* Dough::*tool;
-    bool stopTool;
-    const char* image;  // null keeps the tool's image
-    float rotation;
-    float rise;
-};
-
-const PourEndRow kPourEnds[] = {
-    {1, &Dough::water_drop, &Dough::water_jug, false, nullptr, 0, 300},
-    {3, nullptr, &Dough::flour_box, true, "Flour_ani_01.png", 35, 350},
-    {5, &Dough::salt_drop, &Dough::salt_box, true, nullptr, 0, 300},
-    {7, &Dough::sugar_drop, &Dough::sugar_box, true, nullptr, 0, 350},
-    {9, &Dough::oil_drop, &Dough::oil_bottle, true, nullptr, 0, 310},
-};
-
-// The step end: which tool blinks next (null: the mixing is done).
-struct StepEndRow {
-    int stage;
-    Sprite* Dough::*blinksNext;
-};
-
-const StepEndRow kStepEnds[] = {
-    {1, &Dough::flour_box},  {3, &Dough::salt_box}, {5, &Dough::sugar_box},
-    {7, &Dough::oil_bottle}, {9, &Dough::spoon},    {11, nullptr},
-};
-
-// The dough image chain while stirring: each callback swaps the image and schedules the next.
-struct DoughChainRow {
-    const char* image;
-    Callback next;
-    float after;
-};
-
-const DoughChainRow kDoughChain[] = {
-    {"Flour_012.png", &Dough::mixture_method, 0.5f},  {"Flour_013.png", &Dough::mixture_method2, 1.0f},
-    {"Flour_014.png", &Dough::mixture_method3, 0.5f}, {"Flour_015.png", &Dough::mixture_method4, 0.5f},
-    {"Flour_016.png", &Dough::tool_activate, 0.2f},
-};
-
-constexpr int kMixingStage = 11;
 
 }  // namespace
 
@@ -211,51 +124,47 @@ bool Dough::init() {
     background = addBackground("play_screen_Bg.png");
     background->setName("background");
     kitchen::buildInventory(*this, kDoughSprites);
-    games_trailer_button->runAction(pulse());
-    more_button->runAction(engine::sequence(engine::delay(0.7), engine::moveTo(0.3, designPoint(58, 546))));
-    more_button->runAction(rock());
+    startCornerButtons();
     water_jug->runAction(blink());
     kitchen::buildInventory(*this, kRollMarkers);
     registerTouchHandlers<Dough>();
+    startGuide();
     return true;
 }
 
 // ---- Touch flow ----
 
 bool Dough::touchBegan(const engine::Touch& touch) {
-    const Vec2 location = touch.location;
-    if (hits(games_trailer_button, location)) playEffect("save_sfx.mp3", true);
-    if (hits(more_button, location)) {
-        playEffect("save_sfx.mp3", true);
-        openURL(kitchen::kMoreGamesKeyword);
-    }
-    if (roll_phase == 3 && hits(next_button, location)) {
-        roll_phase = 4;
-        playEffect("save_sfx.mp3", true);
-        kitchen::goTo<make_a_source_play_area>();
-    }
-    if (roll_phase == 0 && hits(next_button, location)) rollingSetUp();
-    if (roll_phase == 0) toolTap(location);
-    if (roll_phase == 1 && hits(rolling_pin, location)) {
-        playEffect("Button_Click.mp3", true);
-        roll_phase = 2;
-        // From now on the finger owns the pin, even one tapped before its slide-in ended.
-        rolling_pin->stopAllActions();
-    }
+    guideTouchBegan(touch.location);
+    pressCornerButtons(touch.location);
+    kitchen::pressControls(*this, kControls, touch.location);
     return true;
 }
 
 void Dough::touchMoved(const engine::Touch& touch) {
-    if (roll_phase == 2) rollingDrag(touch);
+    guideTouched();
+    if (roll_phase == RollPhase::Rolling) rollingDrag(touch);
 }
 
 void Dough::touchEnded(const engine::Touch& touch) {
+    guideTouched();
     logTouchLocation(touch);
+}
+
+void Dough::leaveForSauce() {
+    roll_phase = RollPhase::Leaving;
+    playEffect("save_sfx.mp3", true);
+    kitchen::goTo<make_a_source_play_area>();
+}
+
+void Dough::takePin() {
+    playEffect("Button_Click.mp3", true);
+    roll_phase = RollPhase::Rolling;
 }
 
 void Dough::rollingSetUp() {
     playEffect("save_sfx.mp3", true);
-    roll_phase = 1;
+    roll_phase = RollPhase::PinArriving;
     dough_mix->setVisible(false);
     plate->setVisible(false);
     next_button_low->setPosition(designPoint(1000, 819));
@@ -269,35 +178,51 @@ void Dough::rollingSetUp() {
     Loading_Ad_Screen::layOver(*this);
 }
 
-void Dough::toolTap(Vec2 location) {
-    if (stage == 10) {
-        if (!hits(spoon, location)) return;
-        stage = 11;
+Sprite* Dough::awaitedTool() const {
+    if (stage == kSpoonStage) return spoon;
+    const ToolTapRow* row = kitchen::rowForStage(kToolTaps, stage);
+    return row ? this->*row->tool : nullptr;
+}
+
+kitchen::Awaited Dough::awaited() const {
+    return kitchen::awaitedBy(*this, kAwaited);
+}
+
+Sprite* Dough::rollGoal() const {
+    return roll_count < kRollStepCount ? this->*kRollSteps[roll_count].marker : nullptr;
+}
+
+Sprite* Dough::rollStart() const {
+    return rollGoal() == roll_mark_top ? roll_mark_bottom : roll_mark_top;
+}
+
+// A tool whose turn is still to come, while the ingredients go in.
+Sprite* Dough::answersLater(Vec2 at) const {
+    if (!mixing()) return nullptr;
+    for (const ToolTapRow& row : kToolTaps) {
+        if (row.stage > stage && kitchen::hits(this->*row.tool, at)) return this->*row.tool;
+    }
+    return kSpoonStage > stage && kitchen::hits(spoon, at) ? spoon : nullptr;
+}
+
+void Dough::useTool() {
+    if (stage == kSpoonStage) {
+        stage = kMixingStage;
         playEffect("Button_Click.mp3", true);
-        spoon->setRotation(-160);
-        spoon->stopAllActions();
-        spoon->setOpacity(255);
-        spoon->runAction(stirPath());
+        startStir(*spoon);
         scheduleOnce(&Dough::animation, 1.3f);
         return;
     }
-    const ToolTapRow* row = kitchen::rowForStage(kToolTaps, stage);
-    if (!row || !hits(this->*row->tool, location)) return;
-    Sprite* tool = this->*row->tool;
+    const ToolTapRow& row = *kitchen::rowForStage(kToolTaps, stage);
     playEffect("Button_Click.mp3", true);
-    stage = row->stage + 1;
-    tool->stopAllActions();
-    tool->setOpacity(255);
-    if (row->tilts) {
-        tool->runAction(
-            engine::sequence(engine::moveTo(0.5, designPoint(row->pourAt)), engine::rotateTo(0.2, row->tilt)));
-    } else {
-        tool->runAction(engine::sequence(engine::moveTo(0.5, designPoint(row->pourAt))));
-    }
+    stage = row.stage + 1;
+    sendOverBowl(*(this->*row.tool), row.pourAt, row.tilts ? std::optional<float>(row.tilt) : std::nullopt);
     scheduleOnce(&Dough::animation, 0.7f);
 }
 
 void Dough::rollingDrag(const engine::Touch& touch) {
+    // The drag takes over from a slide-in still running, wherever the pin has got to.
+    rolling_pin->stopAllActions();
     const float x = position().x + kRollLine;
     rolling_pin->setPosition({x, touch.location.y});
     if (rolling_pin->position().y >= kRollTopLimit) rolling_pin->setPosition({x, kRollTopLimit * height_factor});
@@ -312,84 +237,11 @@ void Dough::rollingDrag(const engine::Touch& touch) {
 }
 
 void Dough::rollingEnd() {
-    roll_phase = 3;
+    roll_phase = RollPhase::Rolled;
     const Vec2 at = rolling_pin->position();
     rolling_pin->runAction(engine::sequence(engine::delay(0.1), engine::moveTo(0.5, {at.x, at.y + 300}),
                                             engine::moveTo(0.5, {at.x - 800, at.y + 300})));
     back_button->runAction(engine::sequence(engine::moveTo(0.1, designPoint(-200, 819))));
     next_button->runAction(engine::sequence(engine::delay(1.1), engine::moveTo(0.5, designPoint(701, 819))));
-    next_button->runAction(pulse());
-}
-
-// ---- Timed chain ----
-
-void Dough::animation(float) {
-    if (stage == kMixingStage) {
-        dough_mix->setVisible(true);
-        for (Sprite* content : {oil_pool, water_pool, flour_heap, salt_heap, sugar_heap}) content->setVisible(false);
-        scheduleOnce(&Dough::animation_complete, 0.5f);
-        return;
-    }
-    const PourRow* row = kitchen::rowForStage(kPours, stage);
-    if (!row) return;
-    if (row->drop) (this->*row->drop)->setVisible(true);
-    (this->*row->animated)
-        ->runAction(engine::repeat(engine::frameAnimation(row->frames, row->secondsPerFrame), row->repeats));
-    (this->*row->grows)->runAction(engine::scaleTo(row->growSeconds, meanFactor()));
-    scheduleOnce(&Dough::animation_complete, row->completeAfter);
-}
-
-void Dough::animation_complete(float) {
-    if (stage == kMixingStage) {
-        doughChainStep(0);
-        return;
-    }
-    const PourEndRow* row = kitchen::rowForStage(kPourEnds, stage);
-    if (!row) return;
-    Sprite* tool = this->*row->tool;
-    if (row->hide) (this->*row->hide)->setVisible(false);
-    if (row->stopTool) tool->stopAllActions();
-    if (row->image) tool->setImage(row->image);
-    tool->setRotation(row->rotation);
-    toolExit(*tool, 25, row->rise);
-    scheduleOnce(&Dough::tool_activate, 1.7f);
-}
-
-void Dough::mixture_method(float) {
-    doughChainStep(1);
-}
-void Dough::mixture_method2(float) {
-    doughChainStep(2);
-}
-void Dough::mixture_method3(float) {
-    doughChainStep(3);
-}
-void Dough::mixture_method4(float) {
-    doughChainStep(4);
-}
-
-void Dough::doughChainStep(int index) {
-    if (stage != kMixingStage) return;
-    const DoughChainRow& row = kDoughChain[index];
-    dough_mix->setImage(row.image);
-    scheduleOnce(row.next, row.after);
-}
-
-void Dough::tool_activate(float) {
-    const StepEndRow* row = kitchen::rowForStage(kStepEnds, stage);
-    if (!row) return;
-    stage = row->stage + 1;
-    tool_particle = addToolParticle();
-    if (row->blinksNext) {
-        (this->*row->blinksNext)->runAction(blink());
-    } else {
-        endOfMixing();
-    }
-}
-
-void Dough::endOfMixing() {
-    const Vec2 at = spoon->position();
-    spoon->runAction(engine::sequence(engine::delay(0.2), engine::moveTo(0.5, {at.x - 800, at.y})));
-    next_button->runAction(engine::sequence(engine::delay(0.7), engine::moveTo(0.5, designPoint(701, 819.49))));
     next_button->runAction(pulse());
 }

@@ -18,6 +18,8 @@ public:
 
     bool touchBegan(const engine::Touch& touch);
     void touchMoved(const engine::Touch& touch);
+    // No cancel of its own: the pin follows whichever finger moves while rolling, so a cancelled
+    // finger leaves it where it is, as a lift does.
     void touchEnded(const engine::Touch& touch);
 
     // The timed chain of each ingredient step and of the mixing, one callback scheduling the next.
@@ -29,12 +31,26 @@ public:
     void mixture_method3(float dt);
     void mixture_method4(float dt);
 
+    // Controls: when each answers, and what a touch on it does (the table is in the source).
+    bool mixing() const { return roll_phase == RollPhase::Mixing; }
+    bool pinArriving() const { return roll_phase == RollPhase::PinArriving; }
+    bool rolled() const { return roll_phase == RollPhase::Rolled; }
+    // The tool the current stage waits for, or null while a step runs.
+    engine::Sprite* awaitedTool() const;
+    void useTool();
+    void rollingSetUp();
+    void takePin();
+    void leaveForSauce();
+
+    // Guidance (the table is in the source): the rolling waits for a stroke from one marker to
+    // the one the next rolling step must meet.
+    bool rolling() const { return roll_phase == RollPhase::Rolling; }
+    engine::Sprite* rollStart() const;
+    engine::Sprite* rollGoal() const;
+    kitchen::Awaited awaited() const override;
+    engine::Sprite* answersLater(engine::Vec2 at) const override;
+
     engine::Sprite* background = nullptr;
-    engine::Sprite* back_button = nullptr;
-    engine::Sprite* next_button = nullptr;
-    engine::Sprite* next_button_low = nullptr;
-    engine::Sprite* games_trailer_button = nullptr;
-    engine::Sprite* more_button = nullptr;
     engine::Sprite* plate = nullptr;
     engine::Sprite* water_pool = nullptr;
     engine::Sprite* flour_heap = nullptr;
@@ -66,14 +82,16 @@ public:
 
     // Ingredient and mixing progress: even waits for a tap on the blinking tool, odd runs a timed step.
     int stage = 0;
-    // 0 mixing, 1 waiting for the rolling pin, 2 rolling, 3 rolled, 4 leaving.
-    int roll_phase = 0;
+    // The spoon's turn, and the stirring that follows it.
+    static constexpr int kSpoonStage = 10;
+    static constexpr int kMixingStage = 11;
+    // The rolling's progress; the numbers are the ones the tests and logs know.
+    enum class RollPhase { Mixing = 0, PinArriving = 1, Rolling = 2, Rolled = 3, Leaving = 4 };
+    RollPhase roll_phase = RollPhase::Mixing;
     // Rolling steps done; even means the next stroke must reach the top marker.
     int roll_count = 0;
 
 private:
-    void rollingSetUp();
-    void toolTap(engine::Vec2 location);
     void rollingDrag(const engine::Touch& touch);
     void rollingEnd();
     void endOfMixing();

@@ -2,10 +2,12 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "screens/Add_Sauce_4_play_area.h"
 #include "screens/ad_units.h"
 #include "screens/globals.h"
+#include "screens/guidance.h"
 #include "screens/inventory.h"
 
 using namespace engine;
@@ -30,14 +32,14 @@ const Row kAdInventory[] = {
 enum class WhenFull { MoveOff, OpenAssembly };
 struct Route {
     int which_view;
-    const char* ad_unit;
+    const std::string& (*ad_unit)();
     const char* log_word;
     WhenFull when_full;
 };
 constexpr Route kRoutes[] = {
-    {2, kitchen::kStationsAdUnit, "vortlan11111", WhenFull::MoveOff},       // overlay on the dough station
-    {3, kitchen::kStationsAdUnit, "vortlan11111", WhenFull::OpenAssembly},  // scene after the sauce station
-    {4, kitchen::kAssemblyAdUnit, "vortlan13333", WhenFull::MoveOff},       // overlay on the assembly station
+    {2, kitchen::stationsAdUnit, "vortlan11111", WhenFull::MoveOff},       // overlay on the dough station
+    {3, kitchen::stationsAdUnit, "vortlan11111", WhenFull::OpenAssembly},  // scene after the sauce station
+    {4, kitchen::assemblyAdUnit, "vortlan13333", WhenFull::MoveOff},       // overlay on the assembly station
 };
 
 // The route of the current caller, or null when nobody set Which_View.
@@ -67,6 +69,16 @@ Loading_Ad_Screen* Loading_Ad_Screen::layOver(Node& station) {
     return station.addChild(std::move(overlay), kOverlayZ);
 }
 
+bool Loading_Ad_Screen::covers(const Node& station) {
+    // Asked every frame: only the children drawn at the overlay's height or above are looked at.
+    const std::vector<Node*>& children = station.sortedChildren();
+    for (auto child = children.rbegin(); child != children.rend() && (*child)->zOrder() >= kOverlayZ; ++child) {
+        const auto* overlay = dynamic_cast<const Loading_Ad_Screen*>(*child);
+        if (overlay != nullptr && kitchen::standsOnCanvas(overlay->background)) return true;
+    }
+    return false;
+}
+
 bool Loading_Ad_Screen::init() {
     if (!initScreen()) return false;
     kitchen::buildInventory(*this, kAdInventory);
@@ -90,7 +102,7 @@ void Loading_Ad_Screen::progress_done(float) {
     if (progress_bar->percentage() < 100) {
         if (progress_bar->percentage() == kAdRequestPercent && route != nullptr) {
             Engine::get().log().debug("%s", route->log_word);
-            openURL(route->ad_unit);
+            openURL(route->ad_unit().c_str());
         }
         progress_bar->setPercentage(progress_bar->percentage() + 1);
     } else {

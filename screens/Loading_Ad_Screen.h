@@ -21,6 +21,8 @@ public:
     static std::unique_ptr<engine::Scene> createScene();
     // Makes a new screen and adds it to `station` as the overlay; null when building failed.
     static Loading_Ad_Screen* layOver(engine::Node& station);
+    // True while an overlay laid over `station` still covers it.
+    static bool covers(const engine::Node& station);
     const char* kindName() const override { return "Loading_Ad_Screen"; }
     bool init() override;
 

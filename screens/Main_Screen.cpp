@@ -1,6 +1,8 @@
 #include "screens/Main_Screen.h"
 
 #include "screens/Choose_Dough_Play_Area.h"
+#include "screens/Pizza_Wall.h"
+#include "screens/controls.h"
 #include "screens/inventory.h"
 
 using namespace engine;
@@ -18,9 +20,20 @@ const Row kMenuInventory[] = {
     {&Main_Screen::play_button, "play_button", "Play_Button.png", {-255, 360}, 5},
     {&Main_Screen::more_button, "more_button", "More_Button.png", {-106, 98}},
     {&Main_Screen::games_trailer_button, "games_trailer_button", "Games_Trailer_02.png", {3280000.09f, -200}},
+    // Bottom right, clear of the character's feet (y 267), Play and More.
+    {&Main_Screen::wall_button, "wall_button", "Wall_Button.png", {880, 110}},
 };
 
 constexpr const char* kPressSound = "save_sfx.mp3";
+
+// Every control answers in every state, tried in this order.
+const kitchen::Control<Main_Screen> kControls[] = {
+    {&Main_Screen::games_trailer_button, nullptr, &Main_Screen::gamesTrailerPressed},
+    {&Main_Screen::play_button, nullptr, &Main_Screen::playPressed},
+    {&Main_Screen::more_button, nullptr, &Main_Screen::morePressed},
+    {&Main_Screen::character, nullptr, &Main_Screen::characterPressed},
+    {&Main_Screen::wall_button, nullptr, &Main_Screen::wallPressed},
+};
 
 }  // namespace
 
@@ -45,6 +58,7 @@ bool Main_Screen::init() {
     play_button->runAction(pulse());
     more_button->runAction(sequence(delay(0.7), moveTo(0.3, designPoint(106, 98))));
     games_trailer_button->runAction(pulse());
+    wall_button->runAction(sequence(delay(0.7), moveTo(0.3, designPoint(670, 110))));
 
     registerTouchHandlers<Main_Screen>();
     return true;
@@ -62,24 +76,35 @@ void Main_Screen::redirect(float) {
 }
 
 bool Main_Screen::touchBegan(const Touch& touch) {
-    const Vec2 at = touch.location;
-    if (hits(games_trailer_button, at)) playEffect(kPressSound, true);
-    if (hits(play_button, at)) {
-        playEffect(kPressSound, true);
-        burst("tool_particle_11.plist", {324.10f, 431.13f}, 10);
-        // A second tap only re-arms the pending timer, which keeps the first tap's due time.
-        scheduleOnce(&Main_Screen::redirect, 0.5f);
-    }
-    if (hits(more_button, at)) {
-        playEffect(kPressSound, true);
-        openURL(kitchen::kMoreGamesKeyword);
-    }
-    if (hits(character, at)) {
-        playEffect(kPressSound, true);
-        burst("tool_particle_111.plist", {586.67f, 548.94f}, 0);
-        character->runAction(pressPulse());
-    }
+    kitchen::pressControls(*this, kControls, touch.location);
     return true;
+}
+
+void Main_Screen::gamesTrailerPressed() {
+    playEffect(kPressSound, true);
+}
+
+void Main_Screen::playPressed() {
+    playEffect(kPressSound, true);
+    burst("tool_particle_11.plist", {324.10f, 431.13f}, 10);
+    // A second tap only re-arms the pending timer, which keeps the first tap's due time.
+    scheduleOnce(&Main_Screen::redirect, 0.5f);
+}
+
+void Main_Screen::morePressed() {
+    playEffect(kPressSound, true);
+    openURL(kitchen::kMoreGamesKeyword);
+}
+
+void Main_Screen::characterPressed() {
+    playEffect(kPressSound, true);
+    burst("tool_particle_111.plist", {586.67f, 548.94f}, 0);
+    character->runAction(pressPulse());
+}
+
+void Main_Screen::wallPressed() {
+    playEffect(kPressSound, true);
+    kitchen::goTo<Pizza_Wall>();
 }
 
 void Main_Screen::touchMoved(const Touch&) {}

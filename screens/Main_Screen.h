@@ -1,5 +1,6 @@
 #pragma once
-// The main menu: Play starts a game, More asks for the more-games page.
+// The main menu: Play starts a game, More asks for the more-games page, the wall button shows
+// the photos of the pizzas made.
 
 #include <engine/particles.h>
 #include <engine/sprite.h>
@@ -24,12 +25,20 @@ public:
     // Opens the dough station.
     void redirect(float);
 
+    // What a touch on each control does.
+    void gamesTrailerPressed();
+    void playPressed();
+    void morePressed();
+    void characterPressed();
+    void wallPressed();
+
     engine::Sprite* background = nullptr;
     engine::Sprite* title = nullptr;
     engine::Sprite* character = nullptr;
     engine::Sprite* play_button = nullptr;
     engine::Sprite* more_button = nullptr;
     engine::Sprite* games_trailer_button = nullptr;
+    engine::Sprite* wall_button = nullptr;
     // The burst the last tap started; null until then.
     engine::ParticleEmitter* menu_particle = nullptr;
 

@@ -49,22 +49,22 @@ struct InventoryRow {
     float rotation = 0.0f;
 };
 
-// Builds `rows` in order as children of `screen`, each stored in its member and named after it;
-// returns the nodes in row order.
-template <class Screen, std::size_t N>
-std::array<engine::Node*, N> buildInventory(Screen& screen, const InventoryRow<Screen> (&rows)[N]) {
+// Builds `rows` in order as children of `screen`, each stored in its member of `owner` (the
+// screen itself or one of its parts) and named after it; returns the nodes in row order.
+template <class Owner, std::size_t N>
+std::array<engine::Node*, N> buildInventory(KitchenScreen& screen, Owner& owner, const InventoryRow<Owner> (&rows)[N]) {
     std::array<engine::Node*, N> built{};
     for (std::size_t i = 0; i < N; ++i) {
-        const InventoryRow<Screen>& row = rows[i];
+        const InventoryRow<Owner>& row = rows[i];
         engine::Node* node = std::visit(
             [&](auto member) -> engine::Node* {
-                if constexpr (std::is_same_v<decltype(member), LabelMember<Screen>>) {
+                if constexpr (std::is_same_v<decltype(member), LabelMember<Owner>>) {
                     auto made = engine::Label::create(row.content, kLabelFont, member.fontSize);
                     made->setColor(member.color);
-                    return screen.*member.member = screen.addChild(std::move(made), row.z);
+                    return owner.*member.member = screen.addChild(std::move(made), row.z);
                 } else {
-                    using Kept = std::remove_pointer_t<std::remove_reference_t<decltype(screen.*member)>>;
-                    return screen.*member = screen.addChild(Kept::create(row.content), row.z);
+                    using Kept = std::remove_pointer_t<std::remove_reference_t<decltype(owner.*member)>>;
+                    return owner.*member = screen.addChild(Kept::create(row.content), row.z);
                 }
             },
             row.member);
@@ -77,6 +77,12 @@ std::array<engine::Node*, N> buildInventory(Screen& screen, const InventoryRow<S
         built[i] = node;
     }
     return built;
+}
+
+// Builds `rows` whose members are the screen's own.
+template <class Screen, std::size_t N>
+std::array<engine::Node*, N> buildInventory(Screen& screen, const InventoryRow<Screen> (&rows)[N]) {
+    return buildInventory<Screen, N>(screen, screen, rows);
 }
 
 }  // namespace kitchen

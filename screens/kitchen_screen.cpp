@@ -6,10 +6,6 @@ namespace kitchen {
 
 using engine::Engine;
 
-void KitchenScreen::menuCloseCallback() {
-    Engine::get().scenes().end();
-}
-
 bool KitchenScreen::initScreen() {
     if (!Layer::init()) return false;
     window_size = Engine::get().scenes().winSize();
@@ -68,10 +64,6 @@ void KitchenScreen::playEffect(const char* file, bool stopOthersFirst) {
 
 void KitchenScreen::openURL(const char* text) {
     if (auto* app = engine::Application::instance()) app->openURL(text);
-}
-
-bool KitchenScreen::hits(const engine::Node* node, engine::Vec2 p) {
-    return node != nullptr && node->boundingBox().contains(p);
 }
 
 }  // namespace kitchen

@@ -24,15 +24,11 @@ public:
     // Window width / 768.
     float width_factor = 0.0f;
 
-    // Asks the engine to end its main loop. No control is connected to it.
-    void menuCloseCallback();
+    // The screen's kit, used by the screen and by the parts it delegates a stage to.
+
     // Puts `node` at a design point with stretched scale `s`.
     void placeAt(engine::Node& node, engine::Vec2 at, float s = 1.0f) const;
-
-protected:
-    // Steps every building step starts with: base layer, window size, factors.
-    bool initScreen();
-
+    // The mean of the two factors, for scale-to actions.
     float meanFactor() const { return (height_factor + width_factor) / 2.0f; }
     // A design point turned into a position by the factors.
     engine::Vec2 designPoint(double x, double y) const;
@@ -50,8 +46,16 @@ protected:
     static engine::ActionPtr rock();
     // Blink: fade to 150 then 255, 0.5 s each, forever.
     static engine::ActionPtr blink();
+    // Plays an effect, first cutting every playing effect short when asked.
+    static void playEffect(const char* file, bool stopOthersFirst);
+    // Sends `text` to the host app through the application's open-URL call.
+    static void openURL(const char* text);
 
-    // Registers the single-touch listener with the screen's three handlers.
+protected:
+    // Steps every building step starts with: base layer, window size, factors.
+    bool initScreen();
+
+    // Registers the single-touch listener with the screen's handlers.
     template <class Screen>
     void registerTouchHandlers() {
         Screen* self = static_cast<Screen*>(this);
@@ -59,16 +63,14 @@ protected:
         listener.began = [self](const engine::Touch& t) { return self->touchBegan(t); };
         listener.moved = [self](const engine::Touch& t) { self->touchMoved(t); };
         listener.ended = [self](const engine::Touch& t) { self->touchEnded(t); };
+        listener.cancelled = [self](const engine::Touch& t) { self->touchCancelled(t); };
         addTouchListener(std::move(listener));
     }
+    // A finger taken away by the system: what it holds is let go as on a lift, and nothing is
+    // pressed or logged. Controls answer on touch began, so most screens have nothing to let go.
+    void touchCancelled(const engine::Touch&) {}
     // Writes "x= %f  y = %f" with the touch location.
     static void logTouchLocation(const engine::Touch& touch);
-    // Plays an effect, first cutting every playing effect short when asked.
-    static void playEffect(const char* file, bool stopOthersFirst);
-    // Sends `text` to the host app through the application's open-URL call.
-    static void openURL(const char* text);
-    // True when `node`'s box contains `p`, edges included.
-    static bool hits(const engine::Node* node, engine::Vec2 p);
 };
 
 // The screen factory: a fresh screen built, or null when building fails.

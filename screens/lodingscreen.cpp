@@ -1,8 +1,11 @@
 #include "screens/lodingscreen.h"
 
+#include <engine/host.h>
+
 #include <string>
 
 #include "screens/Main_Screen.h"
+#include "screens/controls.h"
 #include "screens/inventory.h"
 
 using namespace engine;
@@ -24,6 +27,12 @@ const Row kSplashInventory[] = {
     {kitchen::label(&lodingscreen::percent_label, 30, kBlack), "percent_label", "0", {500, 410}, 0, 0.0f},
     {&lodingscreen::play_button, "play_button", "loding_Play.png", {384, -200}},
     {&lodingscreen::girl, "girl", "loding_Girl_Open_Eye.png", {-180, 300}},
+};
+
+// Both answer in every state, Play first.
+const kitchen::Control<lodingscreen> kControls[] = {
+    {&lodingscreen::play_button, nullptr, &lodingscreen::playPressed},
+    {&lodingscreen::more_button, nullptr, &lodingscreen::morePressed},
 };
 
 constexpr int kFillStep = 4;
@@ -67,6 +76,9 @@ void lodingscreen::progressbar_fill_start() {
 }
 
 void lodingscreen::progress_done(float) {
+    // The last step of the bar, and Play after it, wait for the rest of the game to arrive.
+    const bool lastStep = progress_bar->percentage() < 100 && progress_bar->percentage() + kFillStep >= 100;
+    if (lastStep && !Engine::get().assets().everythingArrived()) return;
     if (progress_bar->percentage() < 100) {
         progress_bar->setPercentage(progress_bar->percentage() + kFillStep);
     } else {
@@ -90,12 +102,17 @@ void lodingscreen::more_come(float) {
 }
 
 bool lodingscreen::touchBegan(const Touch& touch) {
-    if (hits(play_button, touch.location)) kitchen::goTo<Main_Screen>();
-    if (hits(more_button, touch.location)) {
-        playEffect("Button_Click.mp3", false);
-        openURL(kitchen::kMoreGamesKeyword);
-    }
+    kitchen::pressControls(*this, kControls, touch.location);
     return true;
+}
+
+void lodingscreen::playPressed() {
+    kitchen::goTo<Main_Screen>();
+}
+
+void lodingscreen::morePressed() {
+    playEffect("Button_Click.mp3", false);
+    openURL(kitchen::kMoreGamesKeyword);
 }
 
 void lodingscreen::touchMoved(const Touch&) {}

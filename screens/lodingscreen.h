@@ -33,6 +33,10 @@ public:
     // More slides in.
     void more_come(float);
 
+    // What a touch on each control does.
+    void playPressed();
+    void morePressed();
+
     engine::Sprite* background = nullptr;
     engine::Sprite* title = nullptr;
     engine::Sprite* bar_back = nullptr;

@@ -29,12 +29,19 @@ public:
     void mixture_method2(float dt);
     void mixture_method3(float dt);
 
+    // Controls: when each answers, and what a touch on it does (the table is in the source).
+    bool nextWaits() const { return !next_tapped; }
+    // The tool the current stage waits for, or null while a step runs.
+    engine::Sprite* awaitedTool() const;
+    void useTool();
+    void backToDough();
+    void leaveForAd();
+
+    // Guidance (the table is in the source).
+    kitchen::Awaited awaited() const override;
+    engine::Sprite* answersLater(engine::Vec2 at) const override;
+
     engine::Sprite* background = nullptr;
-    engine::Sprite* more_button = nullptr;
-    engine::Sprite* back_button = nullptr;
-    engine::Sprite* next_button = nullptr;
-    engine::Sprite* next_button_low = nullptr;
-    engine::Sprite* games_trailer_button = nullptr;
     engine::Sprite* bowl = nullptr;
     engine::Sprite* tomato_plate = nullptr;
     engine::Sprite* garlic = nullptr;
@@ -57,10 +64,13 @@ public:
 
     // Ingredient and stirring progress: even waits for a tap on the blinking tool, odd runs a timed step.
     int stage = 0;
+    // The spoon's turn, and the stirring that follows it.
+    static constexpr int kSpoonStage = 12;
+    static constexpr int kStirringStage = 13;
     // Index of the loops over the numbered sprites (1 to 3).
     int loop_counter = 0;
-    // 1 once Next has been tapped.
-    int next_tapped = 0;
+    // Set once Next has been tapped.
+    bool next_tapped = false;
     // The most recent celebration effect; earlier ones stay in the scene.
     engine::ParticleEmitter* tool_particle = nullptr;
 
@@ -68,7 +78,6 @@ private:
     template <std::size_t N>
     void buildFamily(engine::Sprite* (&members)[N], const char* name, const char* pattern,
                      const engine::Vec2 (&points)[N], float scale, std::uint8_t opacity, bool visible);
-    void toolTap(engine::Vec2 location);
     void endOfStirring();
     void sauceChainStep(int index);
 };

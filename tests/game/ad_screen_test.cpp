@@ -1,7 +1,9 @@
 #include <engine/scene.h>
 
 #include <string>
+#include <utility>
 
+#include "app/start_hook.h"
 #include "front_fixture.h"
 #include "screens/Add_Sauce_4_play_area.h"
 #include "screens/Choose_Dough_Play_Area.h"
@@ -31,9 +33,9 @@ struct RouteCase {
 TEST_F(AdLoadingScreen, RequestsItsAdOnceOnThe31stTickAndRoutesWhenFull) {
     const RouteCase cases[] = {
         {1, nullptr, nullptr, false, false},
-        {2, kitchen::kStationsAdUnit, "vortlan11111", true, false},
-        {3, kitchen::kStationsAdUnit, "vortlan11111", false, true},
-        {4, kitchen::kAssemblyAdUnit, "vortlan13333", true, false},
+        {2, kitchen::kPlaceholderStationsAdUnit, "vortlan11111", true, false},
+        {3, kitchen::kPlaceholderStationsAdUnit, "vortlan11111", false, true},
+        {4, kitchen::kPlaceholderAssemblyAdUnit, "vortlan13333", true, false},
     };
     for (const RouteCase& c : cases) {
         SCOPED_TRACE("Which_View " + std::to_string(c.which_view));
@@ -74,6 +76,30 @@ TEST_F(AdLoadingScreen, RequestsItsAdOnceOnThe31stTickAndRoutesWhenFull) {
             expectAt(ad->background, 384, 512);
             host.wait(0.5);
             EXPECT_EQ(ad->percent_label->scaleX(), 0);
+        }
+    }
+}
+
+TEST_F(AdLoadingScreen, RequestsTheAdUnitsTheHostSetAndThePlaceholdersOnceCleared) {
+    struct UnitsCase {
+        const char* stations;  // as the host passes them to pizza_kitchen_set_ad_units
+        const char* assembly;
+        const char* sentOverStations;
+        const char* sentOverAssembly;
+    };
+    const UnitsCase cases[] = {
+        {"ca-app-pub-1234/11", "ca-app-pub-1234/22", "ca-app-pub-1234/11", "ca-app-pub-1234/22"},
+        {nullptr, "", kitchen::kPlaceholderStationsAdUnit, kitchen::kPlaceholderAssemblyAdUnit},
+    };
+    for (const UnitsCase& c : cases) {
+        pizza_kitchen_set_ad_units(c.stations, c.assembly);
+        for (const auto& [which_view, sent] : {std::pair{3, c.sentOverStations}, std::pair{4, c.sentOverAssembly}}) {
+            SCOPED_TRACE(std::string("Which_View ") + std::to_string(which_view) + ", " + sent);
+            Which_View = which_view;
+            ASSERT_NE(open<Loading_Ad_Screen>(), nullptr);
+            host.clearTrace();
+            ASSERT_TRUE(advanceUntil([&] { return !host.traceTexts("url").empty(); }, 9));
+            EXPECT_EQ(host.traceTexts("url"), std::vector<std::string>{sent});
         }
     }
 }

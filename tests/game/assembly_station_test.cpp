@@ -1,7 +1,6 @@
 // The assembly station on the virtual clock: the stage machine, sauce, pieces, panel, oven,
 // grater and serving.
 #include <engine/texture_cache.h>
-#include <unistd.h>
 
 #include <array>
 #include <fstream>
@@ -10,29 +9,15 @@
 #include "screens/Add_Sauce_4_play_area.h"
 #include "screens/Main_Screen.h"
 #include "screens/globals.h"
-#include "tests/game/station_fixture.h"
+#include "tests/game/assembly_fixture.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
 using Assembly = Add_Sauce_4_play_area;
 
-class AssemblyStation : public StationTest<Assembly> {
+class AssemblyStation : public AssemblyTest {
 protected:
-    void next() { tapOn(screen()->next_button); }
-    // Steps to `stage` with prompt taps, finishing the oven and the grater on the way.
-    void reachStage(int stage) {
-        while (screen()->stage < stage) {
-            if (screen()->stage == 3) {
-                host.wait(2.1);
-                tapOn(screen()->oven_button);
-            }
-            if (screen()->stage == 4) {
-                tapOn(screen()->grater_button);
-                host.wait(11.5);
-            }
-            next();
-        }
-    }
     void chooseCheese(engine::Sprite* plate) { tapOn(plate); }
     std::vector<std::string> logsOfTap(engine::Vec2 at) {
         host.clearTrace();
@@ -41,13 +26,13 @@ protected:
         logs.pop_back();  // the touch-location line
         return logs;
     }
-    static engine::Vec2 spot(const Assembly::PieceFamily& family, int n) { return family[n]->position(); }
+    static engine::Vec2 spot(const assembly::Pieces::PieceFamily& family, int n) { return family[n]->position(); }
 };
 
 TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
     Assembly* a = screen();
     const auto shoot = [&](const char* name) {
-        const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+        const std::string path = scratch::path(name);
         std::string error;
         EXPECT_TRUE(host.screenshot(path, error)) << error;
         std::ifstream in(path, std::ios::binary);
@@ -61,7 +46,7 @@ TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
         return std::array<int, 3>{t.rgba[at], t.rgba[at + 1], t.rgba[at + 2]};
     };
     const engine::Texture before = shoot("sauce_before.png");
-    const engine::Vec2 at = centreOf(a->sauce_tool);
+    const engine::Vec2 at = centreOf(a->sauce.sauce_tool);
     host.down(at.x, at.y);
     for (int x = 290; x <= 460; x += 10) host.move(static_cast<float>(x), 266);
     host.up(460, 266);
@@ -82,77 +67,77 @@ TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
 TEST_F(AssemblyStation, FreshScreenWaitsForSauceWithNextInPlace) {
     Assembly* a = screen();
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819.49f}));
-    EXPECT_GT(a->sauce_tool->runningActionCount(), 0u);
-    EXPECT_EQ(a->sauce_stencil->dotCount(), 0u);
-    EXPECT_EQ(a->cheddar_pieces[1]->opacity(), 0);
-    EXPECT_EQ(a->cheddar_pieces[1]->position(), (engine::Vec2{323.10f, 345.27f}));
-    EXPECT_EQ(a->yellow_pepper_pieces[33]->position(), (engine::Vec2{20000, 20000}));
-    EXPECT_EQ(a->hair_choices[10]->imageName(), "Panel_Hair_010.png");
-    EXPECT_EQ(a->sauce_layer->position(), (engine::Vec2{371, 265}));
-    EXPECT_EQ(a->sauce_layer->scaleX(), 1.0f);
+    EXPECT_GT(a->sauce.sauce_tool->runningActionCount(), 0u);
+    EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 0u);
+    EXPECT_EQ(a->pieces.cheddar_pieces[1]->opacity(), 0);
+    EXPECT_EQ(a->pieces.cheddar_pieces[1]->position(), (engine::Vec2{323.10f, 345.27f}));
+    EXPECT_EQ(a->pieces.yellow_pepper_pieces[33]->position(), (engine::Vec2{20000, 20000}));
+    EXPECT_EQ(a->decoration.hair_choices[10]->imageName(), "Panel_Hair_010.png");
+    EXPECT_EQ(a->sauce.sauce_layer->position(), (engine::Vec2{371, 265}));
+    EXPECT_EQ(a->sauce.sauce_layer->scaleX(), 1.0f);
 }
 
 TEST_F(AssemblyStation, SaucePaintsDotsUnderTheFingerAndTheToolGoesHome) {
     Assembly* a = screen();
-    const engine::Vec2 home = a->sauce_tool->position();
-    const engine::Vec2 at = centreOf(a->sauce_tool);
+    const engine::Vec2 home = a->sauce.sauce_tool->position();
+    const engine::Vec2 at = centreOf(a->sauce.sauce_tool);
     host.down(at.x, at.y);
-    EXPECT_EQ(a->sauce_state, 1);
-    EXPECT_EQ(a->sauce_stencil->dotCount(), 1u);
-    EXPECT_TRUE(a->sauce_stencil->covers({at.x + 29, at.y}));
-    EXPECT_FALSE(a->sauce_stencil->covers({at.x + 31, at.y}));
+    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::Held);
+    EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 1u);
+    EXPECT_TRUE(a->sauce.sauce_stencil->covers({at.x + 29, at.y}));
+    EXPECT_FALSE(a->sauce.sauce_stencil->covers({at.x + 31, at.y}));
     host.move(373, 266);
     host.move(700, 819);
-    EXPECT_EQ(a->sauce_tool->position(), (engine::Vec2{700, 819}));
-    EXPECT_EQ(a->stage, 0) << "painting over Next does not press it";
+    EXPECT_EQ(a->sauce.sauce_tool->position(), (engine::Vec2{700, 819}));
+    EXPECT_EQ(a->stage, Assembly::Stage::Sauce) << "painting over Next does not press it";
     host.up(700, 819);
-    EXPECT_EQ(a->sauce_state, 0);
-    EXPECT_EQ(a->sauce_tool->position(), home);
-    EXPECT_EQ(a->sauce_stencil->dotCount(), 3u);
+    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
+    EXPECT_EQ(a->sauce.sauce_tool->position(), home);
+    EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 3u);
     host.wait(0.5);
-    EXPECT_EQ(a->sauce_tool->runningActionCount(), 0u) << "no more blinking once picked up";
+    EXPECT_EQ(a->sauce.sauce_tool->runningActionCount(), 0u) << "no more blinking once picked up";
 }
 
 TEST_F(AssemblyStation, NextWhileAFingerHoldsTheToolClosesTheSauceStep) {
     Assembly* a = screen();
-    const engine::Vec2 at = centreOf(a->sauce_tool);
+    const engine::Vec2 at = centreOf(a->sauce.sauce_tool);
     host.down(at.x, at.y);
     const engine::Vec2 nextAt = centreOf(a->next_button);
     host.down(nextAt.x, nextAt.y, 1);
     host.up(nextAt.x, nextAt.y, 1);
-    EXPECT_EQ(a->stage, 1);
-    EXPECT_EQ(a->sauce_state, 3);
+    EXPECT_EQ(a->stage, Assembly::Stage::Cheese);
+    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::Closed);
     host.move(300, 300);
     host.up(300, 300);
-    EXPECT_EQ(a->sauce_tool->position(), (engine::Vec2{2000, 2000}));
-    EXPECT_FALSE(a->sauce_tool->visible());
-    EXPECT_EQ(a->sauce_stencil->dotCount(), 1u);
+    EXPECT_EQ(a->sauce.sauce_tool->position(), (engine::Vec2{2000, 2000}));
+    EXPECT_FALSE(a->sauce.sauce_tool->visible());
+    EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 1u);
 }
 
 TEST_F(AssemblyStation, NextIntoCheeseShowsFreshPlatesAndRunsTheCheeseChecksOnce) {
     host.clearTrace();
     next();
     Assembly* a = screen();
-    EXPECT_TRUE(a->cheddar_plate->visible());
+    EXPECT_TRUE(a->pieces.cheddar_plate->visible());
     EXPECT_EQ(count("log", "1111"), 1);
     EXPECT_EQ(count("sound", "save_sfx.mp3"), 1);
 }
 
 TEST_F(AssemblyStation, EachCheeseLaysItsOwnPiecesWithItsOwnLogLines) {
-    reachStage(1);
+    reachStage(Assembly::Stage::Cheese);
     Assembly* a = screen();
     struct Case {
         engine::Sprite* plate;
-        Assembly::PieceFamily& pieces;
+        assembly::Pieces::PieceFamily& pieces;
         std::vector<std::string> logs;  // with top_z 1 and piece 7 on spot 7
         bool setsPassValue;
     };
     const Case cases[] = {
-        {a->cheddar_plate, a->cheddar_pieces, {"1111", "var_1---->%", "pass_value-->>>7"}, true},
-        {a->fontina_plate, a->fontina_pieces, {"1111", "var_1---->%", "quorb"}, false},
-        {a->mozarella_plate, a->mozarella_pieces, {"1111", "quorb"}, false},
-        {a->buratta_plate, a->buratta_pieces, {"1111", "quorb"}, false},
-        {a->ricotta_plate, a->ricotta_pieces, {"1111", "quorb"}, false},
+        {a->pieces.cheddar_plate, a->pieces.cheddar_pieces, {"1111", "var_1---->%", "pass_value-->>>7"}, true},
+        {a->pieces.fontina_plate, a->pieces.fontina_pieces, {"1111", "var_1---->%", "quorb"}, false},
+        {a->pieces.mozarella_plate, a->pieces.mozarella_pieces, {"1111", "quorb"}, false},
+        {a->pieces.buratta_plate, a->pieces.buratta_pieces, {"1111", "quorb"}, false},
+        {a->pieces.ricotta_plate, a->pieces.ricotta_pieces, {"1111", "quorb"}, false},
     };
     for (const Case& c : cases) {
         chooseCheese(c.plate);
@@ -176,11 +161,11 @@ TEST_F(AssemblyStation, EachCheeseLaysItsOwnPiecesWithItsOwnLogLines) {
 }
 
 TEST_F(AssemblyStation, OnlyTheLowestNumberedPieceUnderATapIsLaidAndNeverPastSpot32) {
-    reachStage(1);
+    reachStage(Assembly::Stage::Cheese);
     Assembly* a = screen();
-    chooseCheese(a->cheddar_plate);
-    const engine::Sprite* plates[] = {a->cheddar_plate, a->fontina_plate, a->mozarella_plate, a->buratta_plate,
-                                      a->ricotta_plate};
+    chooseCheese(a->pieces.cheddar_plate);
+    const engine::Sprite* plates[] = {a->pieces.cheddar_plate, a->pieces.fontina_plate, a->pieces.mozarella_plate,
+                                      a->pieces.buratta_plate, a->pieces.ricotta_plate};
     for (int y = 140; y <= 400; y += 7) {
         for (int x = 230; x <= 520; x += 7) {
             // A plate under the finger would change the cheese.
@@ -189,35 +174,35 @@ TEST_F(AssemblyStation, OnlyTheLowestNumberedPieceUnderATapIsLaidAndNeverPastSpo
             };
             if (std::any_of(std::begin(plates), std::end(plates), onPlate)) continue;
             int before = 0;
-            for (int n = 1; n <= 50; ++n) before += a->cheddar_pieces[n]->opacity() == 255;
+            for (int n = 1; n <= 50; ++n) before += a->pieces.cheddar_pieces[n]->opacity() == 255;
             host.tap(static_cast<float>(x), static_cast<float>(y));
             int lowest = 0;
             for (int n = 50; n >= 1; --n) {
-                if (a->cheddar_pieces[n]->boundingBox().contains({float(x), float(y)})) lowest = n;
+                if (a->pieces.cheddar_pieces[n]->boundingBox().contains({float(x), float(y)})) lowest = n;
             }
             int after = 0;
-            for (int n = 1; n <= 50; ++n) after += a->cheddar_pieces[n]->opacity() == 255;
+            for (int n = 1; n <= 50; ++n) after += a->pieces.cheddar_pieces[n]->opacity() == 255;
             if (lowest) {
-                EXPECT_EQ(a->cheddar_pieces[lowest]->zOrder(), a->top_z);
+                EXPECT_EQ(a->pieces.cheddar_pieces[lowest]->zOrder(), a->top_z);
             }
             EXPECT_LE(after - before, 1);
         }
     }
-    for (int n = 33; n <= 50; ++n) EXPECT_EQ(a->cheddar_pieces[n]->opacity(), 0) << n;
+    for (int n = 33; n <= 50; ++n) EXPECT_EQ(a->pieces.cheddar_pieces[n]->opacity(), 0) << n;
 }
 
 TEST_F(AssemblyStation, ATapBeforeAnyChoiceLaysNothingAndALaidPieceLaidAgainRises) {
-    reachStage(1);
+    reachStage(Assembly::Stage::Cheese);
     Assembly* a = screen();
-    host.tap(spot(a->cheddar_pieces, 10).x, spot(a->cheddar_pieces, 10).y);
+    host.tap(spot(a->pieces.cheddar_pieces, 10).x, spot(a->pieces.cheddar_pieces, 10).y);
     EXPECT_EQ(a->top_z, 0);
-    chooseCheese(a->cheddar_plate);
-    const engine::Vec2 at = spot(a->cheddar_pieces, 1);
+    chooseCheese(a->pieces.cheddar_plate);
+    const engine::Vec2 at = spot(a->pieces.cheddar_pieces, 1);
     host.tap(at.x, at.y);
-    host.tap(spot(a->cheddar_pieces, 2).x, spot(a->cheddar_pieces, 2).y);
+    host.tap(spot(a->pieces.cheddar_pieces, 2).x, spot(a->pieces.cheddar_pieces, 2).y);
     host.tap(at.x, at.y);
     EXPECT_EQ(a->top_z, 3);
-    EXPECT_EQ(a->cheddar_pieces[1]->zOrder(), 3);
+    EXPECT_EQ(a->pieces.cheddar_pieces[1]->zOrder(), 3);
     EXPECT_EQ(count("sound", "Change_Sound.mp3"), 3);
 }
 
@@ -225,9 +210,9 @@ class PanelTest : public AssemblyStation {
 protected:
     void SetUp() override {
         AssemblyStation::SetUp();
-        reachStage(2);
+        reachStage(Assembly::Stage::Toppings);
     }
-    std::vector<int> itemsInSlots(Assembly::ChoiceSet& set) {
+    std::vector<int> itemsInSlots(assembly::DecorationPanel::ChoiceSet& set) {
         std::vector<int> shown;
         for (int n = 1; n <= 10; ++n) {
             if (onCanvas(set[n])) shown.push_back(n);
@@ -238,34 +223,34 @@ protected:
 
 TEST_F(PanelTest, PagingGivesFourItemsAPageAndBack) {
     Assembly* a = screen();
-    EXPECT_TRUE(itemsInSlots(a->hair_choices).empty()) << "nothing on the panel before a tab is tapped";
-    tapOn(a->hair_tab);
-    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_FALSE(onCanvas(a->panel_back));
-    tapOn(a->panel_next);
-    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{5, 6, 7, 8}));
-    tapOn(a->panel_next);
-    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{9, 10}));
-    EXPECT_FALSE(onCanvas(a->panel_next));
-    tapOn(a->panel_back);
-    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{5, 6, 7, 8}));
-    tapOn(a->panel_back);
-    EXPECT_EQ(itemsInSlots(a->hair_choices), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(a->panel_page, 0);
+    EXPECT_TRUE(itemsInSlots(a->decoration.hair_choices).empty()) << "nothing on the panel before a tab is tapped";
+    tapOn(a->decoration.hair_tab);
+    EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(onCanvas(a->decoration.panel_back));
+    tapOn(a->decoration.panel_next);
+    EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{5, 6, 7, 8}));
+    tapOn(a->decoration.panel_next);
+    EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{9, 10}));
+    EXPECT_FALSE(onCanvas(a->decoration.panel_next));
+    tapOn(a->decoration.panel_back);
+    EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{5, 6, 7, 8}));
+    tapOn(a->decoration.panel_back);
+    EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(a->decoration.panel_page, 0);
 }
 
 TEST_F(PanelTest, SwitchingTabsParksTheOtherItemsAndKeepsTheChosenVegetable) {
     Assembly* a = screen();
-    tapOn(a->vegetables_tab);
-    tapOn(a->mushroom_icon);
-    EXPECT_EQ(a->mushroom_icon->opacity(), 150);
-    tapOn(a->panel_next);
-    tapOn(a->mouth_tab);
-    EXPECT_EQ(itemsInSlots(a->mouth_choices), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_FALSE(onCanvas(a->pineapple_icon));
-    EXPECT_EQ(a->mushroom_icon->opacity(), 255);
-    tapOn(a->vegetables_tab);
-    const engine::Vec2 at = spot(a->mushroom_pieces, 5);
+    tapOn(a->decoration.vegetables_tab);
+    tapOn(a->pieces.mushroom_icon);
+    EXPECT_EQ(a->pieces.mushroom_icon->opacity(), 150);
+    tapOn(a->decoration.panel_next);
+    tapOn(a->decoration.mouth_tab);
+    EXPECT_EQ(itemsInSlots(a->decoration.mouth_choices), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(onCanvas(a->pieces.pineapple_icon));
+    EXPECT_EQ(a->pieces.mushroom_icon->opacity(), 255);
+    tapOn(a->decoration.vegetables_tab);
+    const engine::Vec2 at = spot(a->pieces.mushroom_pieces, 5);
     host.tap(at.x, at.y);
     EXPECT_EQ(a->top_z, 1);
     EXPECT_EQ(count("log", "var_111111---->>>1"), 1);
@@ -273,55 +258,55 @@ TEST_F(PanelTest, SwitchingTabsParksTheOtherItemsAndKeepsTheChosenVegetable) {
 
 TEST_F(PanelTest, TheLatestFaceChoiceDrawsOnTop) {
     Assembly* a = screen();
-    tapOn(a->hair_tab);
-    tapOn(a->hair_choices[3]);
-    EXPECT_EQ(a->hair->imageName(), "Hair_03.png");
-    EXPECT_EQ(a->hair_choices[3]->opacity(), 150);
+    tapOn(a->decoration.hair_tab);
+    tapOn(a->decoration.hair_choices[3]);
+    EXPECT_EQ(a->decoration.hair->imageName(), "Hair_03.png");
+    EXPECT_EQ(a->decoration.hair_choices[3]->opacity(), 150);
     host.tap(384, 700);
-    EXPECT_EQ(a->hair_choices[3]->opacity(), 255) << "the highlight lasts one touch";
-    tapOn(a->mouth_tab);
-    tapOn(a->panel_next);
-    tapOn(a->panel_next);
-    tapOn(a->mouth_choices[10]);
-    EXPECT_EQ(a->mouth->imageName(), "Mouth_Use_010.png");
-    EXPECT_GT(a->mouth->zOrder(), a->hair->zOrder());
-    tapOn(a->hair_tab);
-    tapOn(a->hair_choices[1]);
-    EXPECT_GT(a->hair->zOrder(), a->mouth->zOrder());
+    EXPECT_EQ(a->decoration.hair_choices[3]->opacity(), 255) << "the highlight lasts one touch";
+    tapOn(a->decoration.mouth_tab);
+    tapOn(a->decoration.panel_next);
+    tapOn(a->decoration.panel_next);
+    tapOn(a->decoration.mouth_choices[10]);
+    EXPECT_EQ(a->decoration.mouth->imageName(), "Mouth_Use_010.png");
+    EXPECT_GT(a->decoration.mouth->zOrder(), a->decoration.hair->zOrder());
+    tapOn(a->decoration.hair_tab);
+    tapOn(a->decoration.hair_choices[1]);
+    EXPECT_GT(a->decoration.hair->zOrder(), a->decoration.mouth->zOrder());
     EXPECT_EQ(count("log", "hair_usew"), 2);
     EXPECT_EQ(count("log", "mouth_panel"), 1);
 }
 
 TEST_F(AssemblyStation, TheOvenButtonArmsAfterTwoSeconds) {
-    reachStage(3);
+    reachStage(Assembly::Stage::Oven);
     Assembly* a = screen();
     host.wait(1.9);
-    tapOn(a->oven_button);
-    EXPECT_EQ(a->oven_button_ready, 0);
+    tapOn(a->baking.oven_button);
+    EXPECT_EQ(a->baking.oven_button_ready, assembly::Oven::Button::NotArmed);
     host.tap(701, 819);
-    EXPECT_EQ(a->stage, 3) << "Next is parked while baking";
+    EXPECT_EQ(a->stage, Assembly::Stage::Oven) << "Next is parked while baking";
     host.wait(0.2);
-    tapOn(a->oven_button);
-    EXPECT_EQ(a->oven_button_ready, 2);
-    EXPECT_FALSE(a->oven_fire->visible());
-    EXPECT_FALSE(a->oven_door_closed->visible());
+    tapOn(a->baking.oven_button);
+    EXPECT_EQ(a->baking.oven_button_ready, assembly::Oven::Button::Pressed);
+    EXPECT_FALSE(a->baking.oven_fire->visible());
+    EXPECT_FALSE(a->baking.oven_door_closed->visible());
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819}));
 }
 
 TEST_F(AssemblyStation, GratingBringsNextBackAfterElevenAndAHalfSeconds) {
-    reachStage(4);
+    reachStage(Assembly::Stage::Grater);
     Assembly* a = screen();
-    tapOn(a->grater_button);
+    tapOn(a->grating.grater_button);
     const double took = waitUntil([&] { return a->next_button->position() == engine::Vec2{701, 819}; }, 20);
     EXPECT_NEAR(took, 11.5, 1.0 / 30);
-    EXPECT_EQ(a->cheese_block->imageName(), "Cheese_04.png");
-    EXPECT_FALSE(a->cheese_block->visible());
-    EXPECT_FLOAT_EQ(a->grated_cheese->scaleX(), 1.0f);
-    EXPECT_FALSE(onCanvas(a->grater));
+    EXPECT_EQ(a->grating.cheese_block->imageName(), "Cheese_04.png");
+    EXPECT_FALSE(a->grating.cheese_block->visible());
+    EXPECT_FLOAT_EQ(a->grating.grated_cheese->scaleX(), 1.0f);
+    EXPECT_FALSE(onCanvas(a->grating.grater));
 }
 
 TEST_F(AssemblyStation, ServingButtonsCycleFiveLooksFromTheFirstUnderTheAdOverlay) {
-    reachStage(5);
+    reachStage(Assembly::Stage::Serving);
     EXPECT_EQ(Which_View, 4);
     host.wait(1.0);
     Assembly* a = screen();
@@ -330,23 +315,24 @@ TEST_F(AssemblyStation, ServingButtonsCycleFiveLooksFromTheFirstUnderTheAdOverla
     const char* expected[] = {"Glass_Drink_01.png", "Glass_Drink_02.png", "Glass_Drink_03.png",
                               "Glass_Drink_04.png", "Glass_Drink_05.png", "Glass_Drink_01.png"};
     for (const char* image : expected) {
-        tapOn(a->glass_button);
-        EXPECT_EQ(a->glass->imageName(), image);
+        tapOn(a->serving.glass_button);
+        EXPECT_EQ(a->serving.glass->imageName(), image);
     }
-    EXPECT_EQ(a->napkin->imageName(), "Napkin_03.png");
+    EXPECT_EQ(a->serving.napkin->imageName(), "Napkin_03.png");
     host.wait(0.5);
-    EXPECT_FLOAT_EQ(a->glass_button->scaleX(), 0.7f);
+    EXPECT_FLOAT_EQ(a->serving.glass_button->scaleX(), 0.7f);
 }
 
 TEST_F(AssemblyStation, TheFinaleBringsHomeWhichLeadsToTheMenu) {
-    reachStage(5);
+    reachStage(Assembly::Stage::Serving);
     host.clearTrace();
     next();
     Assembly* a = screen();
-    EXPECT_EQ(a->stage, 6);
-    EXPECT_EQ(host.traceTexts("sound"), (std::vector<std::string>{"save_sfx.mp3", "kids_arrive.mp3"}));
-    ASSERT_NE(a->finale_stars, nullptr);
-    EXPECT_EQ(a->finale_stars->zOrder(), 500);
+    EXPECT_EQ(a->stage, Assembly::Stage::Finale);
+    EXPECT_EQ(host.traceTexts("sound"),
+              (std::vector<std::string>{"save_sfx.mp3", "kids_arrive.mp3", "Camera_Shutter.mp3"}));
+    ASSERT_NE(a->serving.finale_stars, nullptr);
+    EXPECT_EQ(a->serving.finale_stars->zOrder(), 500);
     host.wait(2.0);
     tapOn(a->home_button);
     host.advanceFrames(1);
@@ -354,14 +340,14 @@ TEST_F(AssemblyStation, TheFinaleBringsHomeWhichLeadsToTheMenu) {
 }
 
 TEST_F(AssemblyStation, ADoubleTapIntoTheFinaleKeepsNextAndTheServingButtonsParked) {
-    reachStage(5);
+    reachStage(Assembly::Stage::Serving);
     host.wait(0.2);
     next();
     Assembly* a = screen();
-    ASSERT_EQ(a->stage, 6);
+    ASSERT_EQ(a->stage, Assembly::Stage::Finale);
     host.wait(1.0);
-    for (engine::Sprite* parked :
-         {a->next_button, a->decoration_button, a->glass_button, a->napkin_button, a->straw_button}) {
+    for (engine::Sprite* parked : {a->next_button, a->serving.decoration_button, a->serving.glass_button,
+                                   a->serving.napkin_button, a->serving.straw_button}) {
         EXPECT_FALSE(onCanvas(parked)) << parked->name() << " came back with the serving move-in";
     }
 }
@@ -381,27 +367,33 @@ TEST_F(WideAssembly, SpritesStretchByEachFactorScaleToActionsUseTheMeanAndPixelO
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{1402, 819.49f}));
     expectScale(a->next_button, 2, 1);
     expectScale(a->more_button, 1.8f, 0.9f);
-    expectScale(a->cheddar_pieces[1], 2, 1);
-    EXPECT_EQ(a->sauce_layer->position(), (engine::Vec2{742, 265}));
-    expectScale(a->sauce_layer, 1, 1);
+    expectScale(a->pieces.cheddar_pieces[1], 2, 1);
+    EXPECT_EQ(a->sauce.sauce_layer->position(), (engine::Vec2{742, 265}));
+    expectScale(a->sauce.sauce_layer, 1, 1);
 
-    reachStage(3);
+    const engine::Vec2 tool = centreOf(a->sauce.sauce_tool);
+    host.down(tool.x, tool.y);
+    host.move(880, 265);
+    host.up(880, 265);
+    EXPECT_TRUE(a->sauce.sauce_stencil->covers({880, 265})) << "the sauce paints across the whole wide canvas";
+
+    reachStage(Assembly::Stage::Oven);
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{2000, 2000})) << "parked in pixels";
     host.wait(2.1);
-    tapOn(a->oven_button);
+    tapOn(a->baking.oven_button);
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{1402, 819}));
 
     next();
-    tapOn(a->grater_button);
+    tapOn(a->grating.grater_button);
     host.wait(11.5);
-    expectScale(a->grated_cheese, 1.5f, 1.5f);
-    EXPECT_FLOAT_EQ(a->grater->position().x, 2 * 468.86f - 1200) << "the grater leaves by 1200 pixels";
+    expectScale(a->grating.grated_cheese, 1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(a->grating.grater->position().x, 2 * 468.86f - 1200) << "the grater leaves by 1200 pixels";
 
     next();
     host.wait(1.0);
-    tapOn(a->glass_button);
+    tapOn(a->serving.glass_button);
     host.wait(0.5);
-    expectScale(a->glass_button, 1.05f, 1.05f);
+    expectScale(a->serving.glass_button, 1.05f, 1.05f);
 }
 
 }  // namespace

@@ -24,7 +24,15 @@ protected:
         tapOn(screen()->next_button);
         host.wait(0.6);
         tapOn(screen()->rolling_pin);
-        ASSERT_EQ(screen()->roll_phase, 2);
+        ASSERT_EQ(screen()->roll_phase, Dough::RollPhase::Rolling);
+    }
+    void tapPinWhileItSlidesIn() {
+        finishMixing();
+        tapOn(screen()->next_button);
+        host.wait(0.3);
+        ASSERT_NE(screen()->rolling_pin->position().x, 421.94f) << "still sliding in";
+        tapOn(screen()->rolling_pin);
+        ASSERT_EQ(screen()->roll_phase, Dough::RollPhase::Rolling);
     }
     void moveFinger(float y) { host.move(500, y); }
 };
@@ -140,7 +148,7 @@ TEST_F(DoughStation, NextLaysTheAdOverlayAndBringsTheRollingPin) {
     finishMixing();
     Dough* d = screen();
     tapOn(d->next_button);
-    EXPECT_EQ(d->roll_phase, 1);
+    EXPECT_EQ(d->roll_phase, Dough::RollPhase::PinArriving);
     EXPECT_EQ(Which_View, 2);
     EXPECT_FALSE(d->plate->visible());
     EXPECT_TRUE(d->dough_stretch_1->visible());
@@ -157,7 +165,7 @@ TEST_F(DoughStation, NextLaysTheAdOverlayAndBringsTheRollingPin) {
     host.wait(0.5);
     EXPECT_EQ(d->rolling_pin->position(), (engine::Vec2{421.94f, 80.71f}));
     tapOn(d->rolling_pin);
-    EXPECT_EQ(d->roll_phase, 2);
+    EXPECT_EQ(d->roll_phase, Dough::RollPhase::Rolling);
     EXPECT_EQ(count("sound", "Button_Click.mp3"), 7);
 }
 
@@ -170,20 +178,22 @@ TEST_F(DoughStation, NextTappedWhileSlidingInStaysParkedDuringTheRolling) {
     ASSERT_GE(waitUntil([&] { return d->next_button->boundingBox().contains(edge); }), 0.0);
     ASSERT_NE(d->next_button->position().x, 701.0f) << "still sliding in";
     host.tap(edge.x, edge.y);
-    ASSERT_EQ(d->roll_phase, 1);
+    ASSERT_EQ(d->roll_phase, Dough::RollPhase::PinArriving);
     host.wait(1.0);
     EXPECT_FALSE(onCanvas(d->next_button));
     EXPECT_GT(d->next_button->runningActionCount(), 0u) << "its pulse goes on";
 }
 
-TEST_F(DoughStation, APinTappedWhileItSlidesInFollowsTheFingerAtOnce) {
-    finishMixing();
+TEST_F(DoughStation, APinTappedWhileItSlidesInKeepsSliding) {
+    tapPinWhileItSlidesIn();
     Dough* d = screen();
-    tapOn(d->next_button);
     host.wait(0.3);
-    ASSERT_NE(d->rolling_pin->position().x, 421.94f) << "still sliding in";
-    tapOn(d->rolling_pin);
-    ASSERT_EQ(d->roll_phase, 2);
+    EXPECT_EQ(d->rolling_pin->position(), (engine::Vec2{421.94f, 80.71f})) << "the slide ends on the canvas";
+}
+
+TEST_F(DoughStation, APinTappedWhileItSlidesInFollowsTheFingerAtOnce) {
+    tapPinWhileItSlidesIn();
+    Dough* d = screen();
     host.down(500, 100);
     host.move(500, 300);
     host.advanceFrames(1);
@@ -223,7 +233,7 @@ TEST_F(DoughStation, APinThatMeetsBothMarkersCountsSeveralStepsInOneMove) {
     host.down(100, 300);
     moveFinger(300);
     EXPECT_EQ(d->roll_count, 7);
-    EXPECT_EQ(d->roll_phase, 3);
+    EXPECT_EQ(d->roll_phase, Dough::RollPhase::Rolled);
     EXPECT_TRUE(d->dough_stretch_5->visible());
 }
 
@@ -236,7 +246,7 @@ TEST_F(DoughStation, FourStrokesUpFinishTheDoughAndNextOpensTheSauceStation) {
         moveFinger(185.54f);
     }
     moveFinger(415);
-    EXPECT_EQ(d->roll_phase, 3);
+    EXPECT_EQ(d->roll_phase, Dough::RollPhase::Rolled);
     moveFinger(185.54f);
     EXPECT_EQ(d->roll_count, 7) << "drags after the rolling end do nothing";
     host.up(100, 185.54f);
@@ -245,7 +255,7 @@ TEST_F(DoughStation, FourStrokesUpFinishTheDoughAndNextOpensTheSauceStation) {
     EXPECT_FALSE(onCanvas(d->rolling_pin));
     host.clearTrace();
     tapOn(d->next_button);
-    EXPECT_EQ(d->roll_phase, 4);
+    EXPECT_EQ(d->roll_phase, Dough::RollPhase::Leaving);
     EXPECT_EQ(host.traceTexts("sound"), std::vector<std::string>{"save_sfx.mp3"});
     host.advanceFrames(1);
     EXPECT_EQ(host.traceTexts("scene"), std::vector<std::string>{"make_a_source_play_area"});
@@ -262,7 +272,7 @@ TEST_F(DoughStation, MoreSendsTheMoreGamesRequestInEveryPhase) {
     host.wait(0.6);
     tapOn(screen()->rolling_pin);
     tapMore();
-    EXPECT_EQ(screen()->roll_phase, 2);
+    EXPECT_EQ(screen()->roll_phase, Dough::RollPhase::Rolling);
     EXPECT_EQ(count("url", "Chartboost_othergames"), 4);
 }
 
@@ -286,7 +296,7 @@ TEST_F(DoughStation, ASecondVisitStartsFromZeroState) {
     host.advanceFrames(1);
     Dough* d = screen();
     EXPECT_EQ(d->stage, 0);
-    EXPECT_EQ(d->roll_phase, 0);
+    EXPECT_EQ(d->roll_phase, Dough::RollPhase::Mixing);
     EXPECT_EQ(d->water_jug->position(), (engine::Vec2{481.84f, 35}));
     EXPECT_EQ(d->water_pool->scaleX(), 0.0f);
 }

@@ -158,7 +158,7 @@ TEST_F(SauceStation, OnlyTheFirstNextTapCountsAndTheRoadLeadsToAssembly) {
     tapOn(s->next_button);
     tapOn(s->next_button);
     EXPECT_EQ(Which_View, 3);
-    EXPECT_EQ(s->next_tapped, 1);
+    EXPECT_TRUE(s->next_tapped);
     EXPECT_EQ(count("sound", "save_sfx.mp3"), 1);
     host.advanceFrames(1);
     EXPECT_EQ(host.traceTexts("scene"), std::vector<std::string>{"Loading_Ad_Screen"});

@@ -1,6 +1,7 @@
 #include <engine/scene.h>
 
 #include "app/KitchenApp.h"
+#include "app/screen_registry.h"
 #include "front_fixture.h"
 #include "screens/lodingscreen.h"
 
@@ -28,7 +29,6 @@ TEST_F(StartUp, ConfiguresViewFrameRateAndSurface) {
     EXPECT_EQ(scenes.winSize().width, 768);
     EXPECT_EQ(scenes.winSize().height, 1024);
     EXPECT_EQ(scenes.frameInterval(), 1.0 / 60);
-    EXPECT_FALSE(scenes.statsDisplay());
 
     const engine::ContextAttributes attributes = engine::View::contextAttributes();
     const int bits[] = {attributes.red,   attributes.green, attributes.blue,
@@ -59,6 +59,25 @@ TEST_F(StartUp, BackgroundFreezesTheSplashAndForegroundResumesIt) {
     host.wait(0.25);
     EXPECT_EQ(host.screen<lodingscreen>(), splash);
     EXPECT_NEAR(splash->girl->position().x, frozen.x + 0.25f * 360, 0.5f);
+}
+
+// The kind name that opens a screen is the one its scene shows in the trace, for every screen.
+TEST_F(StartUp, EveryScreenOpensByTheNameItsTraceShows) {
+    ASSERT_EQ(screenKinds().size(), 7u);
+    for (const ScreenKind& kind : screenKinds()) {
+        SCOPED_TRACE(kind.name);
+        host.clearTrace();
+        ASSERT_TRUE(host.openScreen(kind.name));
+        host.advanceFrames(1);
+        EXPECT_EQ(host.traceTexts("scene"), std::vector<std::string>{kind.name});
+        engine::Scene* scene = host.engine().scenes().runningScene();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_STREQ(scene->sortedChildren().front()->kindName(), kind.name);
+    }
+    host.clearTrace();
+    EXPECT_FALSE(host.openScreen("Kitchen_Screen"));
+    EXPECT_EQ(host.traceTexts("error"), std::vector<std::string>{"no screen is called \"Kitchen_Screen\""});
+    EXPECT_EQ(createScreenScene("main_screen"), nullptr) << "names are matched exactly";
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// Assembly station, guidance: what each stage waits for when nothing right has happened for a
+// while, and the controls that will answer later.
+#include "screens/Add_Sauce_4_play_area.h"
+
+using engine::Sprite;
+using Assembly = Add_Sauce_4_play_area;
+
+namespace {
+
+// First row first: a stage's own control, then Next wherever it stands on the canvas. The sauce
+// tool is shown dragged onto the pizza.
+const kitchen::AwaitedRow<Assembly> kAwaited[] = {
+    {&Assembly::sauceTool, &Assembly::sauceUnpainted, &Assembly::pizza},
+    {&Assembly::firstPlate, &Assembly::choosingCheese},
+    {&Assembly::pizza_dough, &Assembly::layingCheese},
+    {&Assembly::ovenButton, &Assembly::ovenArmed},
+    {&Assembly::graterButton, &Assembly::graterWaits},
+    {&Assembly::next_button, &Assembly::nextAwaited},
+};
+
+}  // namespace
+
+kitchen::Awaited Assembly::awaited() const {
+    return kitchen::awaitedBy(*this, kAwaited);
+}
+
+bool Assembly::sauceUnpainted() const {
+    return stage == Stage::Sauce && sauce.atHome() && sauce.sauce_stencil->dotCount() == 0;
+}
+
+bool Assembly::choosingCheese() const {
+    if (pieces.cheese_open != assembly::Pieces::CheeseStep::Open) return false;
+    for (bool chosen : pieces.cheese_chosen) {
+        if (chosen) return false;
+    }
+    return true;
+}
+
+bool Assembly::layingCheese() const {
+    return pieces.cheese_open == assembly::Pieces::CheeseStep::Open && !choosingCheese() && top_z == 0;
+}
+
+// The red button before it arms, and the pizza before a cheese plate is chosen.
+Sprite* Assembly::answersLater(engine::Vec2 at) const {
+    const bool ovenArming = baking.oven_on && baking.oven_button_ready == assembly::Oven::Button::NotArmed;
+    if (ovenArming && kitchen::hits(baking.oven_button, at)) return baking.oven_button;
+    if (choosingCheese() && kitchen::hits(pizza_dough, at)) return pizza_dough;
+    return nullptr;
+}

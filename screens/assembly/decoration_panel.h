@@ -1,0 +1,79 @@
+#pragma once
+// The decoration panel of the toppings stage: three tabs (vegetables, hair, mouth), pages of
+// four items with arrows, and the hair and mouth put on the pizza's face.
+
+#include <engine/particles.h>
+#include <engine/sprite.h>
+
+#include "screens/assembly/part.h"
+
+namespace assembly {
+
+class DecorationPanel : public Part {
+public:
+    using Part::Part;
+
+    // Thumbnails of the hair and mouth tabs, numbered 1 to 10 (index 0 stays empty).
+    static constexpr int kChoicesPerTab = 10;
+    using ChoiceSet = engine::Sprite * [kChoicesPerTab + 1];
+    // The three tabs, in the order their buttons are tried.
+    enum class Tab { Vegetables = 0, Hair = 1, Mouth = 2 };
+
+    // Building, in the screen's drawing order: tabs, panel and face, then (after the vegetable
+    // icons) the arrows, then the thumbnails.
+    void buildTabs();
+    void buildArrows();
+    void buildThumbnails();
+
+    // Stage entries: the toppings stage shows the tabs and the panel; the oven hides them and
+    // parks the panel; the grater parks the arrows again.
+    void open();
+    void close();
+    void parkArrows();
+
+    // A touch, answered while the panel is open; true when it laid a vegetable piece.
+    bool press(engine::Vec2 at);
+
+    // The tab and arrow controls.
+    engine::Sprite* tabButton(int tab) const;
+    bool tabIdle(int tab) const { return !tab_open[tab]; }
+    void openTab(int tab);
+    bool paging() const { return activeTab() >= 0; }
+    void nextPage();
+    void previousPage();
+    engine::Sprite* hairChoice(int index) const { return hair_choices[index + 1]; }
+    engine::Sprite* mouthChoice(int index) const { return mouth_choices[index + 1]; }
+    void chooseHair(int index);
+    void chooseMouth(int index);
+
+    // The numbers are the ones the tests and logs know.
+    enum class Step { NotBegun = 0, Open = 1, Closed = 2 };
+    Step decor_open = Step::NotBegun;
+    // Which tab is open, by Tab; at most one.
+    bool tab_open[3] = {};
+    // Page of the open tab, 0 to 2.
+    int panel_page = 0;
+
+    engine::Sprite* vegetables_tab = nullptr;
+    engine::Sprite* hair_tab = nullptr;
+    engine::Sprite* mouth_tab = nullptr;
+    engine::Sprite* panel = nullptr;
+    engine::Sprite* hair = nullptr;
+    engine::Sprite* mouth = nullptr;
+    engine::Sprite* panel_back = nullptr;
+    engine::Sprite* panel_next = nullptr;
+    ChoiceSet hair_choices = {};
+    ChoiceSet mouth_choices = {};
+    // The latest effect of each kind; earlier ones stay in the layer.
+    engine::ParticleEmitter* hair_sparkle = nullptr;
+    engine::ParticleEmitter* mouth_sparkle = nullptr;
+
+private:
+    int activeTab() const;
+    engine::Sprite* item(Tab tab, int number) const;
+    void showPage(Tab tab, int page);
+    void parkPage(Tab tab, int page);
+    void putOnFace(Tab tab, int number);
+};
+
+}  // namespace assembly

@@ -1,0 +1,42 @@
+#pragma once
+// The grated-cheese stage: the grater button brings the grater and the cheese block, which
+// shrinks through four images over 10 s while the grated cheese grows on the pizza.
+
+#include <engine/sprite.h>
+
+#include "screens/assembly/part.h"
+
+namespace assembly {
+
+class Grater : public Part {
+public:
+    using Part::Part;
+
+    // The button, the grated cheese (invisible by size), the grater, the block and the shreds.
+    void build();
+    // The grater stage begins: the button shows.
+    void open();
+    void press(engine::Vec2 at);
+    // The grating chain, called by the screen's timers: the shreds start, the block shrinks
+    // through `image` steps 2 to 4, and at the end the grater leaves and Next comes back.
+    void startShreds();
+    void shrinkBlock(const char* image);
+    void finish();
+
+    // The grater button's control.
+    bool waiting() const { return grater_ready && grater_used == Use::Unused; }
+    void buttonPressed();
+
+    // The numbers are the ones the tests and logs know.
+    enum class Use { Unused = 0, Used = 2 };
+    bool grater_ready = false;
+    Use grater_used = Use::Unused;
+
+    engine::Sprite* grater_button = nullptr;
+    engine::Sprite* grated_cheese = nullptr;
+    engine::Sprite* grater = nullptr;
+    engine::Sprite* cheese_block = nullptr;
+    engine::Sprite* cheese_shreds = nullptr;
+};
+
+}  // namespace assembly

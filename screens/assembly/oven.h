@@ -1,0 +1,43 @@
+#pragma once
+// The oven stage: the pizza hops into the oven, the red button arms after 2 s, and a press on
+// it stops the fire and opens the door.
+
+#include <engine/particles.h>
+#include <engine/sprite.h>
+
+#include "screens/assembly/part.h"
+
+namespace assembly {
+
+class Oven : public Part {
+public:
+    using Part::Part;
+
+    // The oven's back, the fire, then its front and the red button, all hidden.
+    void build();
+    // The oven stage begins: the oven shows, the fire burns, the button pulses until armed.
+    void open();
+    // Called by the screen's red_method timer.
+    void arm() { oven_button_ready = Button::Armed; }
+    // The grater stage hides the oven.
+    void hide();
+    void press(engine::Vec2 at);
+
+    // The red button's control.
+    bool armed() const { return oven_on && oven_button_ready == Button::Armed; }
+    void buttonPressed();
+
+    // The numbers are the ones the tests and logs know.
+    enum class Button { NotArmed = 0, Armed = 1, Pressed = 2 };
+    bool oven_on = false;
+    Button oven_button_ready = Button::NotArmed;
+
+    engine::Sprite* oven = nullptr;
+    engine::Sprite* oven_pizza = nullptr;
+    engine::ParticleEmitter* oven_fire = nullptr;
+    engine::Sprite* oven_door_open = nullptr;
+    engine::Sprite* oven_door_closed = nullptr;
+    engine::Sprite* oven_button = nullptr;
+};
+
+}  // namespace assembly

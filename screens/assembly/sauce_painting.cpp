@@ -1,0 +1,79 @@
+#include "screens/assembly/sauce_painting.h"
+
+#include "screens/Add_Sauce_4_play_area.h"
+#include "screens/controls.h"
+#include "screens/inventory.h"
+
+namespace assembly {
+
+namespace {
+
+constexpr engine::Vec2 kToolHome = {630.59f, 94.69f};
+constexpr engine::Vec2 kToolParked = {2000, 2000};
+
+const kitchen::InventoryRow<SaucePainting> kTool[] = {
+    {&SaucePainting::sauce_tool, "sauce_tool", "Sauce_Use.png", kToolHome},
+};
+
+const kitchen::Control<SaucePainting> kControls[] = {
+    {&SaucePainting::sauce_tool, &SaucePainting::atHome, &SaucePainting::pickUp},
+};
+
+}  // namespace
+
+void SaucePainting::build() {
+    // The finger paints anywhere on the canvas, in layer coordinates.
+    auto stencil = engine::DotCanvas::create(screen_.window_size);
+    stencil->setName("sauce_stencil");
+    sauce_stencil = stencil.get();
+    auto region = engine::ClippingRegion::create(std::move(stencil));
+    region->setName("sauce_region");
+    // At the layer's origin with no scale, so stencil and layer coordinates coincide.
+    region->setAnchor({0, 0});
+    engine::ClippingRegion* clip = screen_.addChild(std::move(region), 0);
+    auto picture = engine::Sprite::create("Plate_Mix.png");
+    picture->setName("sauce_layer");
+    sauce_layer = clip->addChild(std::move(picture), 0);
+    const engine::Rect box = sauce_layer->boundingBox();
+    clip->setContentSize({box.width, box.height});
+    sauce_layer->setPosition(screen_.designPoint(371, 265));
+
+    kitchen::buildInventory(screen_, *this, kTool);
+    sauce_tool->runAction(kitchen::KitchenScreen::blink());
+}
+
+void SaucePainting::press(engine::Vec2 at) {
+    kitchen::pressControls(*this, kControls, at);
+}
+
+void SaucePainting::pickUp(engine::Vec2 at) {
+    sauce_state = State::Held;
+    paint(at);
+    sauce_tool->stopAllActions();
+    sauce_tool->setOpacity(255);
+    sauce_tool->runAction(screen_.pressPulse());
+}
+
+void SaucePainting::follow(engine::Vec2 at) {
+    if (sauce_state != State::Held) return;
+    sauce_tool->setPosition(at);
+    paint(at);
+}
+
+void SaucePainting::letGo() {
+    if (sauce_state != State::Held) return;
+    sauce_state = State::AtHome;
+    sauce_tool->setPosition(screen_.designPoint(kToolHome));
+}
+
+void SaucePainting::close() {
+    sauce_state = State::Closed;
+    sauce_tool->setVisible(false);
+    sauce_tool->setPosition(screen_.designPoint(kToolParked));
+}
+
+void SaucePainting::paint(engine::Vec2 at) {
+    sauce_stencil->drawDot(at, 30.0f, {255, 255, 255, 255});
+}
+
+}  // namespace assembly

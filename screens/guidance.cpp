@@ -1,0 +1,124 @@
+#include "screens/guidance.h"
+
+#include <engine/action.h>
+#include <engine/engine.h>
+
+#include <cmath>
+
+#include "screens/kitchen_screen.h"
+
+namespace kitchen {
+
+namespace {
+
+using engine::Vec2;
+
+// Where the hand's fingertip is in its picture, as an anchor.
+constexpr Vec2 kFingertip = {0.32f, 0.95f};
+// The hand glides in from below right of the control.
+constexpr Vec2 kGlideFrom = {90, -110};
+constexpr double kGlideSeconds = 0.6;
+constexpr float kPressedScale = 0.85f;
+
+// The wobble: a quick swing either way that dies away.
+constexpr float kWobbleDegrees = 8.0f;
+constexpr double kWobbleSwing = 0.25;
+constexpr double kWobbleSeconds = 0.5;
+constexpr double kPi = 3.14159265358979323846;
+
+// Idle time is summed from float frame steps; this much short of the mark still counts.
+constexpr double kIdleSlack = 1e-3;
+
+Vec2 centreOf(const engine::Node& node) {
+    const engine::Rect box = node.boundingBox();
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+}  // namespace
+
+bool standsOnCanvas(const engine::Node* node) {
+    if (node == nullptr) return false;
+    const Vec2 c = centreOf(*node);
+    const engine::Size canvas = engine::Engine::get().scenes().winSize();
+    return c.x >= 0 && c.x <= canvas.width && c.y >= 0 && c.y <= canvas.height;
+}
+
+void Guide::tick(double dt, Awaited now) {
+    stepWobble(dt);
+    if (now != waiting_for_) {
+        waiting_for_ = now;
+        idle_ = 0.0;
+        hideHand();
+        return;
+    }
+    if (now.target == nullptr) return;
+    idle_ += dt;
+    if (!hand_shown_ && idle_ + kIdleSlack >= kIdleSeconds) showHand();
+}
+
+void Guide::touched() {
+    idle_ = 0.0;
+    hideHand();
+}
+
+void Guide::wobble(engine::Node& control) {
+    settle();
+    wobbling_ = &control;
+    wobble_base_ = control.rotation();
+    wobble_time_ = 0.0;
+}
+
+void Guide::stepWobble(double dt) {
+    if (wobbling_ == nullptr) return;
+    wobble_time_ += dt;
+    if (wobble_time_ >= kWobbleSeconds) {
+        settle();
+        return;
+    }
+    const double swing = std::sin(2.0 * kPi * wobble_time_ / kWobbleSwing) * (1.0 - wobble_time_ / kWobbleSeconds);
+    wobbling_->setRotation(wobble_base_ + static_cast<float>(kWobbleDegrees * swing));
+}
+
+void Guide::settle() {
+    if (wobbling_ == nullptr) return;
+    wobbling_->setRotation(wobble_base_);
+    wobbling_ = nullptr;
+}
+
+void Guide::showHand() {
+    if (hint_hand == nullptr) {
+        auto hand = engine::Sprite::create("Hint_Hand.png");
+        hand->setName("hint_hand");
+        hand->setAnchor(kFingertip);
+        hint_hand = screen_.addChild(std::move(hand), kHandZ);
+    }
+    const float size = screen_.meanFactor();
+    const Vec2 at = centreOf(*waiting_for_.target);
+    hint_hand->stopAllActions();
+    hint_hand->setPosition({at.x + kGlideFrom.x * screen_.width_factor, at.y + kGlideFrom.y * screen_.height_factor});
+    screen_.stretch(*hint_hand);
+    hint_hand->setOpacity(0);
+    hint_hand->setVisible(true);
+    hint_hand->runAction(engine::fadeTo(0.3, 255));
+    engine::ActionPtr shows;
+    if (waiting_for_.strokeTo == nullptr) {
+        shows = engine::sequence(engine::scaleTo(0.15, kPressedScale * size), engine::scaleTo(0.15, size),
+                                 engine::scaleTo(0.15, kPressedScale * size), engine::scaleTo(0.15, size),
+                                 engine::delay(0.9));
+    } else {
+        const Vec2 to = centreOf(*waiting_for_.strokeTo);
+        shows = engine::sequence(engine::scaleTo(0.15, kPressedScale * size), engine::moveTo(0.9, to),
+                                 engine::scaleTo(0.15, size), engine::delay(0.4), engine::moveTo(0.5, at));
+    }
+    hint_hand->runAction(engine::sequence(engine::moveTo(kGlideSeconds, at), engine::repeatForever(std::move(shows))));
+    hand_shown_ = true;
+}
+
+void Guide::hideHand() {
+    if (!hand_shown_) return;
+    hand_shown_ = false;
+    hint_hand->stopAllActions();
+    hint_hand->setVisible(false);
+}
+
+}  // namespace kitchen
