@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Regenerate every asset from its generator and copy it into assets/.
+"""Regenerate every asset from its generator and copy it into assets/ (each image with its twin at
+twice the size in assets/@2x, which the kit's render() writes beside it).
 
 With --check nothing is written: the generated files are compared byte for byte with
 assets/ and every file that differs or is missing is named.
@@ -41,6 +42,12 @@ def run_generator(script, outdir):
     return script, None
 
 
+def files_under(folder):
+    """Paths of every file below folder, relative to it (the @2x twins sit in a subfolder)."""
+    return sorted(os.path.relpath(os.path.join(top, name), folder)
+                  for top, _, names in os.walk(folder) for name in names)
+
+
 def generate_all(workdir):
     """Run every generator in parallel; returns {asset name: generated path}."""
     scripts = generators()
@@ -55,7 +62,7 @@ def generate_all(workdir):
         outdir = outdirs[script]
         if not os.path.isdir(outdir):
             continue
-        for name in sorted(os.listdir(outdir)):
+        for name in files_under(outdir):
             if name in produced:
                 failures.append(f"{name} is written by both {produced[name][0]} and "
                                 f"{os.path.relpath(script, ROOT)}")
@@ -88,6 +95,7 @@ def check(produced):
 def install(produced):
     os.makedirs(ASSETS, exist_ok=True)
     for name, path in sorted(produced.items()):
+        os.makedirs(os.path.dirname(os.path.join(ASSETS, name)), exist_ok=True)
         shutil.copyfile(path, os.path.join(ASSETS, name))
     print(f"{len(produced)} assets written to assets/")
 
@@ -108,7 +116,7 @@ def contact_sheet(produced):
     """Every image scaled into a labelled tile over a checkerboard, for review at 100 %."""
     from PIL import Image, ImageDraw, ImageFont
 
-    images = [name for name in sorted(produced) if name.lower().endswith(".png")]
+    images = [name for name in sorted(produced) if name.lower().endswith(".png") and os.sep not in name]
     if not images:
         return
     font = ImageFont.truetype(SHEET_FONT, 11)

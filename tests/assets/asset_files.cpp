@@ -36,6 +36,7 @@ std::vector<std::string> manifest() {
 std::vector<std::string> shipped() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(PK_ASSETS_DIR)) {
+        if (!entry.is_regular_file()) continue;
         const std::string name = entry.path().filename().string();
         if (name != kManifest) names.push_back(name);
     }

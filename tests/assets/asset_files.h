@@ -10,11 +10,14 @@
 
 namespace asset_files {
 
+// The folder, inside assets/, of the twice-size twins of the images for dense screens.
+inline constexpr const char* kDenseFolder = "@2x";
+
 // Full path of a file in assets/.
 std::string path(const std::string& name);
 // The names listed in assets/MANIFEST.txt, one per line.
 std::vector<std::string> manifest();
-// Every file in assets/ except the manifest itself, sorted.
+// Every file in assets/ except the manifest itself, sorted; the @2x folder is not among them.
 std::vector<std::string> shipped();
 // The shipped files whose names end with `extension` (".png").
 std::vector<std::string> shippedWithExtension(const std::string& extension);

@@ -189,7 +189,7 @@ TEST(Layout, PiecesAreFingerSizedAndEverySpotCanBeLaid) {
         EXPECT_GE(size->width, kMinimumSide) << piece;
         EXPECT_GE(size->height, kMinimumSide) << piece;
         std::vector<Rect> boxes;
-        for (const Vec2 spot : Add_Sauce_4_play_area::kPieceSpotPoints) {
+        for (const Vec2 spot : assembly::Pieces::kPieceSpotPoints) {
             boxes.push_back({spot.x - size->width / 2, spot.y - size->height / 2, size->width, size->height});
         }
         for (std::size_t n = 0; n < boxes.size(); ++n) {

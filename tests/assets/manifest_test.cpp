@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -34,6 +35,29 @@ TEST(Manifest, EveryImageDecodes) {
         EXPECT_TRUE(engine::decodePng(asset_files::read(name), texture, error)) << name << ": " << error;
         EXPECT_GT(texture.width, 0) << name;
         EXPECT_GT(texture.height, 0) << name;
+    }
+}
+
+// A host on a dense screen swaps the whole set for the @2x one, so every image needs its twin there, drawn
+// from the same source at exactly twice the size, and nothing there may lack a 1x original.
+TEST(Manifest, EveryImageHasItsTwiceSizeTwin) {
+    const std::string dense = std::string(asset_files::kDenseFolder) + "/";
+    for (const auto& name : asset_files::shippedWithExtension(".png")) {
+        const auto size = asset_files::pngSize(name);
+        const auto twin = asset_files::pngSize(dense + name);
+        ASSERT_TRUE(size) << name;
+        ASSERT_TRUE(twin) << "assets/" << dense << name << " is missing";
+        EXPECT_EQ(twin->width, 2 * size->width) << dense << name;
+        EXPECT_EQ(twin->height, 2 * size->height) << dense << name;
+        // The twins are palette PNGs, a colour type the 1x set never uses.
+        engine::Texture texture;
+        std::string error;
+        EXPECT_TRUE(engine::decodePng(asset_files::read(dense + name), texture, error))
+            << dense << name << ": " << error;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(asset_files::path(asset_files::kDenseFolder))) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(asset_files::exists(name)) << "assets/" << dense << name << " has no 1x original";
     }
 }
 

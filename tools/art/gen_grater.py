@@ -21,12 +21,17 @@ SHRED_EDGE = "#c98a00"
 BLOCK_LEFT = (1.0, 0.75, 0.5, 0.28)
 
 
-def shred(x, y, angle, length=14, width=6):
-    """One curled strand of grated cheese."""
+SHRED_COLOURS = (k.CHEESE, "#ffe082")
+
+
+def shred(x, y, angle, length=11, width=4, shade=0):
+    """One short, flat, barely bent strand of grated cheese: short and stubby, so a heap of them reads
+    as grated cheese rather than as legs or worms."""
     dx, dy = length / 2 * math.cos(math.radians(angle)), length / 2 * math.sin(math.radians(angle))
-    d = f"M{x - dx:.1f},{y - dy:.1f} Q{x + dy * 0.4:.1f},{y - dx * 0.4:.1f} {x + dx:.1f},{y + dy:.1f}"
-    return (f'<path d="{d}" fill="none" stroke="{SHRED_EDGE}" stroke-width="{width + 3}" stroke-linecap="round"/>'
-            f'<path d="{d}" fill="none" stroke="{k.CHEESE}" stroke-width="{width}" stroke-linecap="round"/>')
+    d = f"M{x - dx:.1f},{y - dy:.1f} Q{x + dy * 0.15:.1f},{y - dx * 0.15:.1f} {x + dx:.1f},{y + dy:.1f}"
+    return (f'<path d="{d}" fill="none" stroke="{SHRED_EDGE}" stroke-width="{width + 2}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{SHRED_COLOURS[shade % 2]}" stroke-width="{width}" '
+            'stroke-linecap="round"/>')
 
 
 def box_grater(w, h, ox=0.0, oy=0.0, ow=k.OUTLINE_WIDTH):
@@ -57,7 +62,8 @@ def grater_svg():
 
 
 def button_svg():
-    icon = box_grater(56, 64, BUTTON / 2 - 30, BUTTON / 2 - 34, 3.5) + shred(BUTTON / 2 + 22, BUTTON / 2 + 22, 60)
+    icon = (box_grater(56, 64, BUTTON / 2 - 30, BUTTON / 2 - 34, 3.5)
+            + shred(BUTTON / 2 + 22, BUTTON / 2 + 22, 60, 14, 6))
     return k.svg_doc(BUTTON, BUTTON, pb.disc_button(BUTTON, k.CHEESE, icon))
 
 
@@ -71,18 +77,21 @@ def block_svg(left):
     holes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#f9c22e" stroke="{SHRED_EDGE}" stroke-width="1.5"/>'
                     for x, y, r in ((30, 30, 6), (58, 26, 4), (46, 50, 5), (24, 62, 4), (66, 58, 5))
                     if y + r < bottom - 3)
-    edge = "".join(shred(x, bottom + 2, 80 + x % 30, 8, 4) for x in range(20, x1 - 20, 14)) if left < 1 else ""
-    return k.svg_doc(BLOCK_W, BLOCK_H, k.shaded(side, "#ffca28", 4) + k.shaded(front, k.CHEESE, 4) + holes + edge)
+    # The worn face: a paler band with the grater's fine ridges, nothing hanging from it.
+    worn = (f'<rect x="{x0 + 2}" y="{bottom - 9:.1f}" width="{x1 - 22 - x0}" height="7" rx="3" fill="#fff3c4"/>'
+            + "".join(f'<path d="M{x},{bottom - 8:.1f} l0,5" stroke="#e6b422" stroke-width="1.5" '
+                      'stroke-linecap="round"/>' for x in range(x0 + 7, x1 - 20, 6))) if left < 1 else ""
+    return k.svg_doc(BLOCK_W, BLOCK_H, k.shaded(side, "#ffca28", 4) + k.shaded(front, k.CHEESE, 4) + holes + worn)
 
 
 def shreds_svg(seed):
     """Strands falling from the grater on the right down onto the pizza."""
     rng = random.Random(seed)
     body = ""
-    for _ in range(26):
+    for index in range(44):
         x = SHREDS_W * (0.15 + 0.8 * rng.random() ** 0.7)
         y = SHREDS_H * (0.1 + 0.8 * rng.random())
-        body += shred(x, y, rng.uniform(40, 140))
+        body += shred(x, y, rng.uniform(0, 180), rng.uniform(8, 12), 4, index)
     return k.svg_doc(SHREDS_W, SHREDS_H, body)
 
 
@@ -101,10 +110,10 @@ def heap_svg():
     c = HEAP / 2
     rng = random.Random(5)
     body = ""
-    for x, y in pb.scatter(17, 90, 124, 21):
-        angle, length = rng.uniform(0, 180), rng.uniform(12, 18)
+    for index, (x, y) in enumerate(pb.scatter(17, 150, 124, 15)):
+        angle, length = rng.uniform(0, 180), rng.uniform(9, 13)
         if not on_face(x, y):
-            body += shred(c + x, c + y, angle, length)
+            body += shred(c + x, c + y, angle, length, 4.5, index)
     return k.svg_doc(HEAP, HEAP, body)
 
 

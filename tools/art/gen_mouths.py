@@ -47,11 +47,12 @@ def smile(ow):
 
 
 def grin(ow):
+    """A wide open grin: one smooth band of upper teeth (lines between teeth read as a grimace or braces)
+    over a pink tongue."""
     d = "M-48,-10 Q0,-2 48,-10 Q40,40 0,40 Q-40,40 -48,-10 Z"
-    teeth = "".join(f'<path d="M{x},{-6 + abs(x) * 0.05} L{x},{30 - abs(x) * 0.3}" stroke="{k.STEEL}" '
-                    f'stroke-width="{ow * 0.5}"/>' for x in (-24, -8, 8, 24))
-    return (filled(d, k.WHITE, ow) + teeth
-            + f'<path d="M-44,8 Q0,18 44,8" fill="none" stroke="{k.STEEL}" stroke-width="{ow * 0.5}"/>'
+    return (filled(d, INSIDE, ow)
+            + f'<path d="M-45,-8 Q0,-1 45,-8 Q44,4 40,10 Q0,16 -40,10 Q-44,4 -45,-8 Z" fill="{k.WHITE}"/>'
+            + f'<path d="M-24,36 Q-20,20 0,20 Q20,20 24,36 Q0,44 -24,36 Z" fill="{TONGUE}"/>'
             + filled(d, "none", ow))
 
 
@@ -60,9 +61,10 @@ def tongue_out(ow):
 
 
 def surprised(ow):
-    return (filled("M-20,0 A20,26 0 1 0 20,0 A20,26 0 1 0 -20,0 Z", INSIDE, ow)
-            + f'<ellipse cx="0" cy="16" rx="11" ry="6" fill="{TONGUE}"/>'
-            + filled("M-20,0 A20,26 0 1 0 20,0 A20,26 0 1 0 -20,0 Z", "none", ow))
+    """A small round "ooh": soft and little, so it says surprise and never a scream."""
+    o = "M-13,0 A13,15 0 1 0 13,0 A13,15 0 1 0 -13,0 Z"
+    return (filled(o, INSIDE, ow) + f'<ellipse cx="0" cy="8" rx="7" ry="4" fill="{TONGUE}"/>' + filled(o, "none", ow)
+            + k.highlight_blob(-5, -8, 3, 1.5, 0.5))
 
 
 def laughing(ow):
@@ -94,7 +96,9 @@ def kiss(ow):
 
 
 def lopsided(ow):
-    return line("M-38,-2 Q6,28 40,-20", ow) + line("M34,-24 Q44,-20 44,-10", ow, ow * 1.2)
+    """A crooked smile, higher on the right, with a dimple dot beside its end (a tick joined to the
+    end of the line made an arrowhead)."""
+    return line("M-38,-2 Q6,28 38,-16", ow) + f'<circle cx="51" cy="-26" r="{ow * 0.8}" fill="{k.OUTLINE}"/>'
 
 
 def happy_open(ow):
@@ -104,8 +108,8 @@ def happy_open(ow):
 
 
 # Eyes, each drawn around (0, 0): the white with its pupil looking a little down, or a closed happy arc.
-def open_eye(ow, size=1.0):
-    rx, ry, pupil = 19 * size, 23 * size, 11 if size <= 1 else 8
+def open_eye(ow):
+    rx, ry, pupil = 19, 23, 11
     return (f'<ellipse cx="0" cy="0" rx="{rx}" ry="{ry}" fill="{k.WHITE}" {k.stroke(ow)}/>'
             f'<circle cx="2" cy="5" r="{pupil}" fill="{PUPIL}"/>'
             f'<circle cx="-2" cy="0" r="{pupil * 0.38:.1f}" fill="{k.WHITE}"/>')
@@ -115,16 +119,12 @@ def closed_eye(ow):
     return line("M-18,6 Q0,-16 18,6", ow, ow * 1.6)
 
 
-def wide_eye(ow):
-    return open_eye(ow, 1.2)
-
-
 # mouth, left eye, right eye (numbered 1 to 10 in this order)
 MOUTHS = [
     (smile, open_eye, open_eye),
     (grin, open_eye, open_eye),
     (tongue_out, closed_eye, open_eye),
-    (surprised, wide_eye, wide_eye),
+    (surprised, open_eye, open_eye),
     (laughing, closed_eye, closed_eye),
     (moustache, open_eye, open_eye),
     (teeth, open_eye, open_eye),

@@ -126,11 +126,16 @@ def open_door_svg():
 
 
 def red_button_svg():
+    """A push button: a steel bezel, a dark ring round the hole, and the red domed cap with its shine."""
     w, _ = PARTS["Red_Button.png"][1]
     c = w / 2
-    return k.svg_doc(w, w, k.shaded(f'<circle cx="{c}" cy="{c}" r="{c - 5}"/>', k.TOMATO)
-                     + f'<circle cx="{c}" cy="{c}" r="{c - 16}" fill="none" stroke="#ffffff" stroke-opacity="0.4" '
-                     'stroke-width="4"/>' + k.highlight_blob(c - 10, c - 12, 10, 5, 0.85))
+    line = k.outline_for(w)
+    return k.svg_doc(w, w, k.shaded(f'<circle cx="{c}" cy="{c}" r="{c - 3}"/>', k.STEEL, line)
+                     + f'<circle cx="{c}" cy="{c}" r="{c - 10}" fill="{k.DARK_STEEL}" {k.stroke(line * 0.7)}/>'
+                     + k.shaded(f'<circle cx="{c}" cy="{c - 2}" r="{c - 15}"/>', k.TOMATO, line * 0.8)
+                     + f'<path d="M{c - 13},{c + 6} A{c - 19},{c - 19} 0 0 0 {c + 13},{c + 6}" fill="none" '
+                       'stroke="#b71c1c" stroke-width="3" stroke-linecap="round"/>'
+                     + k.highlight_blob(c - 6, c - 10, 8, 4, 0.9))
 
 
 DRAWINGS = {

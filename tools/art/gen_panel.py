@@ -25,16 +25,17 @@ def to_panel(x, y):
 
 
 def panel_svg():
-    inset = 8
-    board = (f'<rect x="{inset}" y="{inset}" width="{PANEL_W - 2 * inset}" height="{PANEL_H - inset}" rx="34"/>')
+    inset, top = 8, 3
+    board = f'<rect x="{inset}" y="{top}" width="{PANEL_W - 2 * inset}" height="{PANEL_H - top}" rx="34"/>'
     body = f'<g filter="url(#shadow)">{k.shaded(board, k.WOOD)}</g>'
-    body += (f'<rect x="{inset + 12}" y="{inset + 10}" width="{PANEL_W - 2 * inset - 24}" height="{PANEL_H - 30}" '
+    body += (f'<rect x="{inset + 12}" y="{top + 6}" width="{PANEL_W - 2 * inset - 24}" height="{PANEL_H - 20}" '
              f'rx="26" fill="#c58a55" stroke="#8a5630" stroke-width="3"/>')
+    # The slots are wells in the board, kept inside its inner edge; the thumbnails may stand over them.
     for x in SLOTS_X:
         sx, sy = to_panel(x, SLOT_Y)
-        half = SLOT / 2
-        body += (f'<rect x="{sx - half:.1f}" y="{sy - half:.1f}" width="{SLOT}" height="{SLOT}" rx="24" '
-                 f'fill="{k.CREAM}" fill-opacity="0.55" stroke="#8a5630" stroke-width="3"/>')
+        half_h = sy - (top + 10)
+        body += (f'<rect x="{sx - SLOT / 2:.1f}" y="{sy - half_h:.1f}" width="{SLOT}" height="{2 * half_h:.1f}" '
+                 f'rx="22" fill="{k.CREAM}" fill-opacity="0.55" stroke="#8a5630" stroke-width="3"/>')
     body += k.highlight_blob(60, 26, 40, 6, 0.45, angle=0)
     return k.svg_doc(PANEL_W, PANEL_H, body)
 
@@ -49,8 +50,9 @@ def vegetables_icon(size):
                 f'fill="{k.CREAM}" {k.stroke(4)}/>'
                 + k.shaded(f'<path d="M{c - 4},{c + 10} C{c - 4},{c - 26} {c + 40},{c - 26} {c + 40},{c + 10} Z"/>',
                            "#8d6e63", 4)
-                + f'<circle cx="{c + 10}" cy="{c - 6}" r="4" fill="{k.CREAM}"/>'
-                f'<circle cx="{c + 24}" cy="{c - 2}" r="3" fill="{k.CREAM}"/>')
+                # pale gills under a plain cap: white spots would make it a toadstool
+                + f'<path d="M{c},{c + 8} Q{c + 18},{c + 14} {c + 36},{c + 8}" fill="none" stroke="#d7c4ad" '
+                'stroke-width="3" stroke-linecap="round"/>')
     return mushroom + tomato
 
 

@@ -34,8 +34,11 @@ def oven_pizza():
     w, h = 300, 130
     cx, cy, rx, ry = w / 2, h / 2 - 4, 138, 54
     squash = ry / rx
-    melted = "".join(f'<path d="{pb.wavy_path(cx + x, cy + y * squash, 19, 3, 3, phase=x, squash=squash)}" '
-                     f'fill="{k.CHEESE}" stroke="#f9a825" stroke-width="2"/>'
+    # Melted mozzarella: smooth pale pools with a few golden spots (a wavy orange edge read as flames).
+    melted = "".join(f'<ellipse cx="{cx + x:.1f}" cy="{cy + y * squash:.1f}" rx="20" ry="{20 * squash:.1f}" '
+                     f'fill="#fff3c4" stroke="#f0d77a" stroke-width="2"/>'
+                     f'<ellipse cx="{cx + x + 5:.1f}" cy="{cy + y * squash + 2:.1f}" rx="4" ry="2" fill="#e5b04a" '
+                     'fill-opacity="0.7"/>'
                      for x, y in pb.scatter(11, 10, 90, 42))
     basil = "".join(f'<ellipse cx="{cx + x:.1f}" cy="{cy + y * squash:.1f}" rx="10" ry="5" fill="{k.BASIL}" '
                     f'{k.stroke(2.5)} transform="rotate({x % 40 - 20:.0f} {cx + x:.1f} {cy + y * squash:.1f})"/>'
@@ -50,26 +53,31 @@ def oven_pizza():
 
 
 def sauce_ladle():
-    """A steel ladle full of sauce; its bowl is at the picture's centre, under the finger."""
+    """A steel ladle full of sauce, seen from the side and a little above: the deep round bowl, the
+    glossy sauce surface with a stirred swirl; the bowl is at the
+    picture's centre, under the finger."""
     w, h = 140, 170
-    cx, cy, r = 64, 96, 48
-    handle = (f'<path d="M{cx + 30},{cy - 34} L{cx + 60},{cy - 80}" stroke="{k.OUTLINE}" stroke-width="26" '
+    cx, cy, rx, ry, depth = 64, 92, 52, 18, 44
+    line = k.outline_for(2 * rx)
+    handle_path = f"M{cx + rx - 8},{cy - 6} Q{cx + 58},{cy - 50} {cx + 62},{cy - 80}"
+    handle = (f'<path d="{handle_path}" fill="none" stroke="{k.OUTLINE}" stroke-width="{12 + 2 * line}" '
               'stroke-linecap="round"/>'
-              f'<path d="M{cx + 30},{cy - 34} L{cx + 60},{cy - 80}" stroke="{k.WOOD}" stroke-width="16" '
-              'stroke-linecap="round"/>'
-              f'<path d="M{cx + 36},{cy - 46} L{cx + 56},{cy - 76}" stroke="#ffffff" stroke-opacity="0.4" '
-              'stroke-width="4" stroke-linecap="round"/>'
-              f'<circle cx="{cx + 60}" cy="{cy - 80}" r="4" fill="{k.OUTLINE}"/>')
-    bowl = (f'<g filter="url(#shadow)"><circle cx="{cx}" cy="{cy}" r="{r}" fill="{k.STEEL}"/></g>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#shade)"/>'
-            f'<path d="{pb.wavy_path(cx, cy + 2, r - 10, 2, 7)}" fill="{k.TOMATO}" stroke="{pb.SAUCE_DARK}" '
-            'stroke-width="3"/>'
-            f'<ellipse cx="{cx + 8}" cy="{cy + 10}" rx="14" ry="8" fill="{pb.SAUCE_DARK}" fill-opacity="0.35"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#hl)"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" {k.stroke()}/>'
-            + k.highlight_blob(cx - 14, cy - 14, 10, 5, 0.8)
-            # a drip on the rim says "sauce"
-            + f'<path d="M{cx - 10},{cy + r - 2} q0,16 6,18 q6,-2 6,-18 z" fill="{k.TOMATO}" {k.stroke(3)}/>')
+              f'<path d="{handle_path}" fill="none" stroke="{k.DARK_STEEL}" stroke-width="12" stroke-linecap="round"/>'
+              f'<path d="M{cx + 50},{cy - 30} Q{cx + 55},{cy - 54} {cx + 58},{cy - 74}" fill="none" stroke="#ffffff" '
+              'stroke-opacity="0.45" stroke-width="3" stroke-linecap="round"/>'
+              f'<circle cx="{cx + 62}" cy="{cy - 80}" r="3" fill="{k.OUTLINE}"/>')
+    cup = f'<path d="M{cx - rx},{cy} A{rx},{depth} 0 0 0 {cx + rx},{cy} Z"/>'
+    rim = f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}"/>'
+    surface = f'<ellipse cx="{cx}" cy="{cy + 1}" rx="{rx - 6}" ry="{ry - 5}"/>'
+    swirl = (f'<path d="M{cx - 26},{cy + 2} Q{cx - 20},{cy - 9} {cx},{cy - 8} Q{cx + 24},{cy - 6} {cx + 18},{cy + 4} '
+             f'Q{cx + 8},{cy + 10} {cx - 4},{cy + 4}" fill="none" stroke="#ff8a80" stroke-width="3.5" '
+             'stroke-linecap="round"/>')
+    bowl = ('<g filter="url(#shadow)">' + k.shaded(cup, k.STEEL, line) + '</g>'
+            + k.shaded(rim, k.STEEL, line, highlight=False)
+            + k.shaded(surface, k.TOMATO, line * 0.6, highlight=False) + swirl
+            + k.highlight_blob(cx - 22, cy - 6, 9, 3, 0.75, -8)
+            + f'<path d="M{cx - rx + 10},{cy + 14} Q{cx - rx + 16},{cy + 30} {cx - 20},{cy + 38}" fill="none" '
+              'stroke="#ffffff" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>')
     return k.svg_doc(w, h, handle + bowl), w, h
 
 

@@ -33,6 +33,10 @@ def pattern(kind, colour, clip):
                         for x in range(0, 130, 20))
         marks += "".join(f'<rect x="-10" y="{y}" width="150" height="10" fill-opacity="0.5"/>'
                          for y in range(0, 150, 20))
+    elif kind == "bubbles":
+        marks = "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>'
+                        for x, y, r in ((24, 118, 4), (40, 100, 3), (58, 120, 5), (66, 92, 3), (30, 84, 5),
+                                        (52, 72, 4), (70, 60, 3), (22, 58, 3), (44, 54, 2.5)))
     elif kind == "hearts":
         marks = "".join(f'<path d="M{x},{y + 3} c-2,-5 -9,-4 -8,2 c1,4 8,8 8,8 c0,0 7,-4 8,-8 c1,-6 -6,-7 -8,-2 Z"/>'
                         for x in range(10, 130, 26) for y in range(6, 150, 24))
@@ -58,11 +62,15 @@ def glass(drink, kind, mark):
 
 def napkin(cloth, kind, mark):
     body = "M8,22 Q8,12 18,12 L102,12 Q112,12 112,22 L112,74 Q112,84 102,84 L18,84 Q8,84 8,74 Z"
-    fold = "M8,22 Q8,12 18,12 L70,12 L8,62 Z"
+    # one corner folded back over the cloth (a fold line across the whole napkin read as a "no" slash)
+    under = "M112,50 L112,74 Q112,84 102,84 L78,84 Z"
+    flap = "M112,50 L78,84 L84,56 Z"
     return (f'<clipPath id="napkin"><path d="{body}"/></clipPath>'
             f'<g filter="url(#shadow)"><path d="{body}" fill="{cloth}"/></g>' + pattern(kind, mark, "napkin")
             + f'<path d="{body}" fill="url(#shade)"/>'
-            f'<path d="{fold}" fill="#ffffff" fill-opacity="0.45" {k.stroke(3)}/>'
+            f'<path d="{under}" fill="{k.OUTLINE}" fill-opacity="0.25"/>'
+            f'<path d="{flap}" fill="{cloth}" {k.stroke(3)}/>'
+            f'<path d="{flap}" fill="#ffffff" fill-opacity="0.35"/>'
             f'<path d="{body}" fill="none" {k.stroke()}/>')
 
 
@@ -98,7 +106,7 @@ def decoration(vase, kind, mark, petals):
 
 # Five looks per item, numbered 01 to 05; look 03 is the one the table first shows.
 GLASSES = [("#ffa726", "dots", k.WHITE), (k.PINK, "stripes", k.WHITE), (k.WATER, "stars", k.WHITE),
-           (k.PURPLE, "hearts", k.PINK), ("#9ccc65", "checks", k.WHITE)]
+           (k.PURPLE, "hearts", k.PINK), ("#9ccc65", "bubbles", k.WHITE)]
 NAPKINS = [(k.WHITE, "checks", k.TOMATO), (k.SKY, "dots", k.WHITE), (k.PINK, "hearts", k.WHITE),
            (k.CHEESE, "stripes", k.ORANGE), ("#a5d6a7", "stars", k.WHITE)]
 STRAWS = [(k.WHITE, k.TOMATO), (k.WHITE, k.SKY), (k.CHEESE, k.PINK), (k.WHITE, k.BASIL), (k.CHEESE, k.PURPLE)]

@@ -12,84 +12,101 @@ PIECE = 52
 ICON = 104
 
 
-# Each piece is drawn around (0, 0), about 40 px across.
-def pepper_ring(colours):
+# Each piece is drawn around (0, 0), about 40 px across, with outline width w in its own units.
+PIECE_SPAN = 40
+
+
+def pepper_ring(colours, w):
     skin, inner = colours
     outer = pb.wavy_path(0, 0, 18.5, 2.5, 4)
     hole = pb.wavy_path(0, 0, 9.5, 1.5, 4)
     return (f'<path d="{outer} {hole}" fill="{skin}" fill-rule="evenodd"/>'
-            f'<path d="{pb.wavy_path(0, 0, 14, 2, 4)}" fill="none" stroke="{inner}" stroke-width="2.5"/>'
-            f'<path d="{outer} {hole}" fill="none" {k.stroke(4)}/>' + k.highlight_blob(-9, -10, 5, 2.5, 0.7))
+            f'<path d="{pb.wavy_path(0, 0, 14, 2, 4)}" fill="none" stroke="{inner}" stroke-width="{w * 0.8}"/>'
+            f'<path d="{outer} {hole}" fill="none" {k.stroke(w)}/>' + k.highlight_blob(-9, -10, 5, 2.5, 0.7))
 
 
-def onion_rings(colours):
+def onion_rings(colours, w):
     skin, inner = colours
     r_out, r_in = 19, 9
     band = (f"M{r_out},0 A{r_out},{r_out} 0 1 0 {-r_out},0 A{r_out},{r_out} 0 1 0 {r_out},0 Z "
             f"M{r_in},0 A{r_in},{r_in} 0 1 1 {-r_in},0 A{r_in},{r_in} 0 1 1 {r_in},0 Z")
     return (f'<path d="{band}" fill="{skin}" fill-rule="evenodd"/>'
-            f'<circle r="14" fill="none" stroke="{inner}" stroke-width="2.5"/>'
-            f'<path d="{band}" fill="none" {k.stroke(4)}/>' + k.highlight_blob(-9, -11, 5, 2, 0.8))
+            f'<circle r="14" fill="none" stroke="{inner}" stroke-width="{w * 0.8}"/>'
+            f'<path d="{band}" fill="none" {k.stroke(w)}/>' + k.highlight_blob(-9, -11, 5, 2, 0.8))
 
 
-def strip(colours):
+def strip(colours, w):
+    """A curved strip cut from a pepper: square-cut ends, the pale flesh along its inner edge."""
     skin, inner = colours
-    arc = "M-12,9 Q-4,-16 13,-4"
-    return (f'<path d="{arc}" fill="none" stroke="{k.OUTLINE}" stroke-width="21" stroke-linecap="round"/>'
-            f'<path d="{arc}" fill="none" stroke="{skin}" stroke-width="13" stroke-linecap="round"/>'
-            f'<path d="M-9,5 Q-3,-10 9,-4" fill="none" stroke="{inner}" stroke-width="3" stroke-linecap="round"/>'
-            f'<path d="M-12,3 Q-8,-6 -3,-8" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="3" '
+    body = "M-19,9 Q-10,-25 20,-12 L16,2 Q-2,-9 -6,13 Z"
+    flesh = "M-9,11 Q-3,-6 15,0"
+    return (f'<path d="{body}" fill="{skin}"/><path d="{body}" fill="url(#shade)"/>'
+            f'<path d="{flesh}" fill="none" stroke="{inner}" stroke-width="{w}" stroke-linecap="round"/>'
+            f'<path d="{body}" fill="none" {k.stroke(w)}/>'
+            f'<path d="M-12,1 Q-8,-9 0,-12" fill="none" stroke="#ffffff" stroke-opacity="0.75" stroke-width="{w}" '
             'stroke-linecap="round"/>')
 
 
-def tomato_slice(colours):
+def tomato_slice(colours, w):
     skin, inner = colours
     chambers = ""
     for angle in (0, 90, 180, 270):
         chambers += (f'<g transform="rotate({angle + 45})"><ellipse cx="0" cy="-9" rx="6" ry="7" fill="{inner}"/>'
                      '<ellipse cx="-1.5" cy="-10" rx="1.3" ry="2" fill="#fff59d"/>'
                      '<ellipse cx="2" cy="-7" rx="1.3" ry="2" fill="#fff59d"/></g>')
-    return (k.shaded('<circle cx="0" cy="0" r="19"/>', skin, 4)
-            + '<circle r="15" fill="none" stroke="#ff8a80" stroke-width="2"/>' + chambers
+    return (k.shaded('<circle cx="0" cy="0" r="19"/>', skin, w)
+            + f'<circle r="15" fill="none" stroke="#ff8a80" stroke-width="{w * 0.7}"/>' + chambers
             + k.highlight_blob(-9, -11, 4, 2, 0.7))
 
 
-def mushroom_slice(colours):
+def mushroom_slice(colours, w):
+    """A slice down through cap and stem: pale flesh, the brown skin as a band along the cap's top."""
     skin, inner = colours
-    shape = "M-19,2 C-19,-16 19,-16 19,2 C19,7 8,6 7,8 L8,18 Q0,22 -8,18 L-7,8 C-8,6 -19,7 -19,2 Z"
-    return (f'<path d="{shape}" fill="{inner}" stroke="{skin}" stroke-width="9" stroke-linejoin="round"/>'
-            f'<path d="{shape}" fill="none" {k.stroke(3.5)}/>'
-            f'<path d="M-12,-2 C-10,-10 10,-10 12,-2" fill="none" stroke="{skin}" stroke-opacity="0.35" '
-            'stroke-width="2"/>' + k.highlight_blob(-8, -8, 4, 2, 0.8))
+    shape = "M-19,3 C-19,-17 19,-17 19,3 Q19,7 9,7 L9,17 Q0,21 -9,17 L-9,7 Q-19,7 -19,3 Z"
+    cap_skin = "M-19,3 C-19,-17 19,-17 19,3 Q16,-5 0,-6 Q-16,-5 -19,3 Z"
+    return (f'<path d="{shape}" fill="{inner}"/><path d="{shape}" fill="url(#shade)"/>'
+            f'<path d="{cap_skin}" fill="{skin}"/>'
+            f'<path d="M-14,3 Q0,-2 14,3" fill="none" stroke="#c8b49c" stroke-width="{w * 0.7}" '
+            'stroke-linecap="round"/>'
+            f'<path d="{shape}" fill="none" {k.stroke(w)}/>' + k.highlight_blob(-9, -10, 4, 2, 0.7))
 
 
-def pineapple_chunk(colours):
+def pineapple_chunk(colours, w):
     skin, inner = colours
     shape = '<path d="M-18,-10 Q0,-19 18,-10 L10,16 Q0,20 -10,16 Z"/>'
-    lines = "".join(f'<path d="M{x},-10 L{x * 0.55},14" stroke="{inner}" stroke-width="2.5" stroke-linecap="round"/>'
-                    for x in (-8, 0, 8))
-    return k.shaded(shape, skin, 4) + lines
+    lines = "".join(f'<path d="M{x},-10 L{x * 0.55},14" stroke="{inner}" stroke-width="{w * 0.8}" '
+                    'stroke-linecap="round"/>' for x in (-8, 0, 8))
+    return k.shaded(shape, skin, w) + lines
 
 
-def leaf_shape(colours):
+def spinach_leaf_shape(colours, w):
+    """A spinach leaf: broad and blunt-tipped, gently rippled, on a short stalk; a pale midrib."""
     skin, inner = colours
-    shape = '<path d="M0,-21 C17,-14 17,10 0,21 C-17,10 -17,-14 0,-21 Z"/>'
-    veins = (f'<path d="M0,-15 L0,18 M0,-4 L8,-9 M0,-4 L-8,-9 M0,6 L8,1 M0,6 L-8,1" fill="none" stroke="{inner}" '
-             'stroke-width="2.5" stroke-linecap="round"/>')
-    return k.shaded(shape, skin, 4) + veins
+    blade = ('<path d="M0,14 C-8,12 -13,6 -14,-2 Q-16,-6 -13,-10 C-12,-17 -6,-22 0,-22 C6,-22 12,-17 13,-10 '
+             'Q16,-6 14,-2 C13,6 8,12 0,14 Z"/>')
+    stalk = f'<path d="M0,12 L-1,21" stroke="{k.OUTLINE}" stroke-width="{w * 2.6}" stroke-linecap="round"/>' \
+            f'<path d="M0,12 L-1,21" stroke="#66bb6a" stroke-width="{w * 1.2}" stroke-linecap="round"/>'
+    veins = (f'<path d="M0,12 L0,-17 M0,4 L-7,-2 M0,4 L7,-2 M0,-6 L-6,-12 M0,-6 L6,-12" fill="none" '
+             f'stroke="{inner}" stroke-width="{w * 0.8}" stroke-linecap="round"/>')
+    return stalk + k.shaded(blade, skin, w) + veins
 
 
-def leaf(colours):
-    return f'<g transform="rotate(-35)">{leaf_shape(colours)}</g>'
+def leaf(colours, w):
+    return f'<g transform="rotate(-30)">{spinach_leaf_shape(colours, w)}</g>'
 
 
-def artichoke_heart(colours):
+def artichoke_heart(colours, w):
+    """A small artichoke like the one on the icon: a round bud of overlapping pointed petals on a
+    stalk stub (a plain green cap over a pale base read as an acorn)."""
     skin, inner = colours
-    shape = '<path d="M0,-20 C15,-12 19,9 0,20 C-19,9 -15,-12 0,-20 Z"/>'
-    petals = (f'<path d="M-11,-3 Q0,6 11,-3 M-13,7 Q0,16 13,7" fill="none" stroke="{inner}" stroke-width="3" '
-              'stroke-linecap="round"/>'
-              '<path d="M-6,-12 Q0,-6 6,-12" fill="none" stroke="#f1f8e9" stroke-width="3" stroke-linecap="round"/>')
-    return k.shaded(shape, skin, 4) + petals
+    stub = f'<path d="M0,14 L0,21" stroke="{k.OUTLINE}" stroke-width="{w * 3.2}" stroke-linecap="round"/>' \
+           f'<path d="M0,14 L0,21" stroke="{inner}" stroke-width="{w * 1.4}" stroke-linecap="round"/>'
+    bud = '<path d="M0,-20 C12,-16 19,-4 17,6 C15,14 8,18 0,18 C-8,18 -15,14 -17,6 C-19,-4 -12,-16 0,-20 Z"/>'
+    petals = "".join(f'<path d="M{x - 6},{y + 4} Q{x - 4},{y - 2} {x},{y - 5} Q{x + 4},{y - 2} {x + 6},{y + 4}" '
+                     f'fill="none" stroke="{inner}" stroke-width="{w * 0.8}" stroke-linecap="round" '
+                     'stroke-linejoin="round"/>'
+                     for x, y in ((-7, 10), (7, 10), (0, 6), (-8, -2), (8, -2), (0, -8)))
+    return stub + k.shaded(bud, skin, w) + petals
 
 
 # Whole vegetables for the icons, drawn around (0, 0), about 56 px across.
@@ -108,11 +125,11 @@ def whole_pepper(colours):
 
 
 def whole_mushroom(colours):
+    """A button mushroom: a plain brown cap over pale gills and a short thick stem (no spots: that is a toadstool)."""
     skin, inner = colours
-    return (f'<path d="M-10,2 L-12,24 Q0,30 12,24 L10,2 Z" fill="{inner}" {k.stroke(4)}/>'
-            + k.shaded('<path d="M-28,6 C-28,-32 28,-32 28,6 Q0,14 -28,6 Z"/>', skin, 4)
-            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{inner}"/>'
-                      for x, y, r in ((-12, -10, 5), (6, -16, 4), (15, -2, 3.5))))
+    return (f'<path d="M-11,2 L-12,22 Q0,28 12,22 L11,2 Z" fill="{inner}" {k.stroke(3.5)}/>'
+            f'<path d="M-24,4 Q0,14 24,4 Q0,-2 -24,4 Z" fill="#d7c4ad" {k.stroke(3)}/>'
+            + k.shaded('<path d="M-26,4 C-28,-28 28,-28 26,4 Q0,-4 -26,4 Z"/>', skin, 3.5))
 
 
 def whole_onion(colours):
@@ -137,8 +154,9 @@ def whole_pineapple(colours):
 
 
 def whole_spinach(colours):
-    return "".join(f'<g transform="translate(0 22) rotate({a}) translate(0 -22)">{leaf_shape(colours)}</g>'
-                   for a in (-40, 40, 0))
+    """A small bunch: three leaves on stalks fanning from one point."""
+    return "".join(f'<g transform="translate(0 24) rotate({a}) translate(0 -24) scale(1.05)">'
+                   f'{spinach_leaf_shape(colours, 3.3)}</g>' for a in (-42, 42, 0))
 
 
 def whole_tomato(colours):
@@ -165,11 +183,11 @@ VEGETABLES = [
     ("Artichoke_Hearts.png", "Artichoke_Hearts_Use.png", artichoke_heart, whole_artichoke, ("#aed581", "#689f38")),
     ("Green_Peepers.png", "Green_Peepers_Use.png", pepper_ring, whole_pepper, (k.BASIL, "#a5d6a7")),
     ("Mushrooms.png", "Mushrooms_Use.png", mushroom_slice, whole_mushroom, ("#8d6e63", "#f5ece0")),
-    ("Onion.png", "Onion_Use.png", onion_rings, whole_onion, ("#fffde7", "#ce93d8")),
+    ("Onion.png", "Onion_Use.png", onion_rings, whole_onion, ("#fffde7", "#e6ee9c")),
     ("Pineapple.png", "Pineapple_Use.png", pineapple_chunk, whole_pineapple, ("#ffca28", "#f9a825")),
     ("Red_Onion.png", "Red_Onion_Use.png", onion_rings, whole_onion, ("#ab47bc", "#e1bee7")),
     ("Red_Peppers.png", "Red_Peppers_Use.png", strip, whole_pepper, (k.TOMATO, "#ff8a80")),
-    ("Spinach.png", "Spinach_Use.png", leaf, whole_spinach, ("#2e7d32", "#81c784")),
+    ("Spinach.png", "Spinach_Use.png", leaf, whole_spinach, ("#2e7d32", "#a5d6a7")),
     ("Tomato.png", "Tomato_Use.png", tomato_slice, whole_tomato, (k.TOMATO, "#ff7961")),
     ("Yellow_Peppers.png", "Yellow_Peppers_Use.png", strip, whole_pepper, ("#fdd835", "#fff59d")),
 ]
@@ -177,13 +195,15 @@ VEGETABLES = [
 
 def piece_svg(draw, colours):
     c = PIECE / 2
-    return k.svg_doc(PIECE, PIECE, f'<g transform="translate({c} {c}) scale(1.12)">{draw(colours)}</g>')
+    piece = draw(colours, k.outline_for(PIECE_SPAN, 1.12))
+    return k.svg_doc(PIECE, PIECE, f'<g transform="translate({c} {c}) scale(1.12)">{piece}</g>')
 
 
 def icon_svg(draw, whole, colours):
     """The whole vegetable with two of its pieces in front, on a card."""
     c = ICON / 2
-    pieces = "".join(f'<g transform="translate({c + dx} {c + dy}) scale(0.8)">{draw(colours)}</g>'
+    piece = draw(colours, k.outline_for(PIECE_SPAN, 0.8))
+    pieces = "".join(f'<g transform="translate({c + dx} {c + dy}) scale(0.8)">{piece}</g>'
                      for dx, dy in ((-26, 26), (26, 26)))
     return k.svg_doc(ICON, ICON, pb.card(ICON) + f'<g transform="translate({c} {c - 8})">{whole(colours)}</g>' + pieces)
 

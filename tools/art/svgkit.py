@@ -31,6 +31,13 @@ BLACK_GRAIN = "#3e2723"
 OUTLINE_WIDTH = 5
 
 
+def outline_for(size, scale=1.0):
+    """The one line-weight rule: an object `size` px across on the canvas gets an outline of a twentieth
+    of that, never thinner than 2.5 px (it would vanish on a phone) nor thicker than 6 px. For a drawing
+    made at `scale` in a group, `size` is in the group's units and so is the width returned."""
+    return min(6.0, max(2.5, size * scale / 20)) / scale
+
+
 def stroke(width=OUTLINE_WIDTH, colour=OUTLINE):
     """Attributes for the warm outline with round joins and caps."""
     return (f'stroke="{colour}" stroke-width="{width}" '
@@ -94,21 +101,45 @@ def fail(message):
     sys.exit(1)
 
 
+# Dense screens draw the same picture from the same SVG at twice the pixels, in this folder beside it.
+DENSE_FOLDER = "@2x"
+DENSE_SCALE = 2
+
+
 def render(svg, path, w, h):
     """Render SVG text to a PNG of exactly w x h pixels, with no metadata, so that
-    every run writes the same bytes."""
+    every run writes the same bytes; and its twin at twice the size in the @2x folder beside it,
+    quantised to a palette, which this flat art keeps without visible loss at half the download."""
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as src:
         src.write(svg)
         src_path = src.name
+    dense = os.path.join(os.path.dirname(path), DENSE_FOLDER, os.path.basename(path))
+    os.makedirs(os.path.dirname(dense), exist_ok=True)
     try:
-        result = subprocess.run(
-            ["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", path, src_path],
-            capture_output=True, text=True, check=False)
-        if result.returncode != 0:
-            fail(f"rsvg-convert failed for {os.path.basename(path)}: {result.stderr.strip()}")
+        _rasterise(src_path, path, w, h)
         _strip_metadata(path)
+        _rasterise(src_path, dense, w * DENSE_SCALE, h * DENSE_SCALE)
+        _strip_metadata(dense)
+        _quantise(dense)
     finally:
         os.unlink(src_path)
+
+
+def _rasterise(src_path, path, w, h):
+    result = subprocess.run(
+        ["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", path, src_path],
+        capture_output=True, text=True, check=False)
+    if result.returncode != 0:
+        fail(f"rsvg-convert failed for {os.path.basename(path)}: {result.stderr.strip()}")
+
+
+def _quantise(path):
+    """Palette PNG in place; pngquant's result depends only on the pixels, so runs stay byte-equal."""
+    result = subprocess.run(["pngquant", "--force", "--strip", "--skip-if-larger", "--output", path, "256", path],
+                            capture_output=True, text=True, check=False)
+    # 98: the palette version would be larger, and the full-colour one is kept.
+    if result.returncode not in (0, 98):
+        fail(f"pngquant failed for {os.path.basename(path)}: {result.stderr.strip()}")
 
 
 def _strip_metadata(path):

@@ -1,16 +1,23 @@
 #!/usr/bin/python3
 """Synthesises the background music, a gentle 16-bar loop in C major, as MP3 into OUTDIR.
 
-Every note is ramped to zero at its own end and the piece is whole bars long, so the file
-starts and ends on silence and loops without a click.
+Every note is ramped to zero at its own end and the piece is whole bars long, so its last bar
+runs into its first like any other bar line. The file itself starts a moment after the first
+downbeat and ends with that moment: the loop point then falls inside ringing notes, where the
+sound just before it is as loud as the sound just after, and the encoder is given the music
+running on across it.
 """
 
 import os
 
-from synth import BELL, PLUCK, SAMPLE_RATE, SOFT, encode_mp3, note_freq, out_dir, pcm_bytes, tone, write_wav
+from encode import encode_mp3
+from synth import BELL, PLUCK, SAMPLE_RATE, SOFT, note_freq, out_dir, samples_for, tone
 
 BEATS_PER_MINUTE = 96
 BEATS_PER_BAR = 4
+# Where the file starts (then moved to the next rising zero crossing, so the first play starts
+# without a click): late enough that every voice of the downbeat has finished its attack.
+CUT_AFTER_DOWNBEAT = 0.1
 
 # One chord per bar: the harmony of the accompaniment and the bass.
 CHORDS = ("C", "Am", "F", "G", "C", "Am", "F", "G", "F", "G", "Em", "Am", "F", "G", "C", "C")
@@ -39,7 +46,7 @@ MELODY = (
     "F5:1 A5:1 C6:1 A5:1",
     "B5:1 D6:1 B5:1 G5:1",
     "C6:1 G5:1 E5:1 G5:1",
-    "C5:4",
+    "C5:3 G4:1",
 )
 
 # Each voice's timbre and loudness in the mix.
@@ -70,66 +77,62 @@ def melody_notes():
     return notes
 
 
-def is_last(bar):
-    return bar == len(CHORDS) - 1
-
-
 def arpeggio_notes():
-    """Eighth notes up and down the bar's chord: root, third, fifth, third; the last bar
-    plays one turn and rests, so the loop ends on a fading chord."""
+    """Eighth notes up and down the bar's chord: root, third, fifth, third."""
     notes = []
     for bar, chord in enumerate(CHORDS):
         low, mid, high, _ = CHORD_TONES[chord]
-        steps = 4 if is_last(bar) else 8
-        for step in range(steps):
+        for step in range(8):
             notes.append(((low, mid, high, mid)[step % 4], bar * BEATS_PER_BAR + step * 0.5, 0.5))
-        if is_last(bar):
-            notes.append((None, bar * BEATS_PER_BAR + 2, 2.0))
     return notes
 
 
 def bass_notes():
-    """The chord's root on beats one and three; one long fading root in the last bar."""
+    """The chord's root on beats one and three."""
     notes = []
     for bar, chord in enumerate(CHORDS):
         root, start = CHORD_TONES[chord][3], bar * BEATS_PER_BAR
-        if is_last(bar):
-            notes.append((root, start, 4.0))
-        else:
-            notes += [(root, start, 2.0), (root, start + 2, 2.0)]
+        notes += [(root, start, 2.0), (root, start + 2, 2.0)]
     return notes
 
 
 def render_voice(notes, voice, cache):
     """Joins the voice's notes end to end; identical notes are synthesised once."""
     settings = VOICES[voice]
-    parts = []
+    out = []
     for name, start, beats in notes:
         length = beat_to_sample(start + beats) - beat_to_sample(start)
         key = (voice, name, length)
         if key not in cache:
             if name is None:
-                cache[key] = bytes(2 * length)
+                cache[key] = [0.0] * length
             else:
                 samples = tone(note_freq(name), length, settings["partials"], settings["attack"], settings["decay"],
                                settings["release"])
-                cache[key] = pcm_bytes(samples, settings["gain"])
-        parts.append(cache[key])
-    return b"".join(parts)
+                cache[key] = [settings["gain"] * s for s in samples]
+        out.extend(cache[key])
+    return out
+
+
+def cut_point(mix):
+    """The first rising zero crossing from CUT_AFTER_DOWNBEAT on."""
+    for i in range(samples_for(CUT_AFTER_DOWNBEAT), len(mix)):
+        if mix[i - 1] < 0.0 <= mix[i]:
+            return i
+    raise ValueError("the music never crosses zero")
 
 
 def main():
     outdir = out_dir()
     total = beat_to_sample(len(CHORDS) * BEATS_PER_BAR)
-    cache, wavs = {}, []
+    cache, voices = {}, []
     for voice, notes in (("melody", melody_notes()), ("arpeggio", arpeggio_notes()), ("bass", bass_notes())):
-        pcm = render_voice(notes, voice, cache)
-        if len(pcm) != 2 * total:
-            raise ValueError(f"voice {voice} is {len(pcm) // 2} samples long, expected {total}")
-        path = os.path.join(outdir, f"music_{voice}.src.wav")
-        write_wav(path, pcm)
-        wavs.append(path)
-    encode_mp3(wavs, os.path.join(outdir, "fairies_background_music_2.mp3"), level_db=-3.0)
+        voices.append(render_voice(notes, voice, cache))
+        if len(voices[-1]) != total:
+            raise ValueError(f"voice {voice} is {len(voices[-1])} samples long, expected {total}")
+    mix = [sum(values) for values in zip(*voices)]
+    cut = cut_point(mix)
+    encode_mp3(mix[cut:] + mix[:cut], os.path.join(outdir, "fairies_background_music_2.mp3"), loop=True)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Synthesises the game's sound effects and encodes them as MP3 into OUTDIR."""
+"""Synthesises the game's sound effects and encodes them as MP3 into OUTDIR, each at its row of
+loudness.tsv."""
 
 import os
 
-from synth import BELL, BRASS, PLUCK, SOFT, encode_mp3, mix_into, noise, note_freq, out_dir, samples_for, sweep, \
-    tone, write_wav
+from encode import encode_mp3
+from synth import BELL, BRASS, PLUCK, SOFT, mix_into, noise, note_freq, out_dir, samples_for, sweep, tone
 
 
 def button_click():
@@ -52,21 +53,30 @@ def kids_arrive():
     return out
 
 
+def camera_shutter():
+    """A camera's shutter: a crisp click as it opens, a softer one as it closes, a tiny whirr between."""
+    out = noise(0.05, seed=23, decay=0.008, smooth=0.2)
+    mix_into(out, tone(2400.0, samples_for(0.03), PLUCK, attack=0.001, decay=0.008, release=0.004), 0.0, 0.5)
+    mix_into(out, sweep(520.0, 380.0, 0.07, SOFT, attack=0.004, decay=0.03), 0.03, 0.25)
+    mix_into(out, noise(0.05, seed=29, decay=0.01, smooth=0.35), 0.1, 0.7)
+    mix_into(out, tone(1500.0, samples_for(0.04), PLUCK, attack=0.001, decay=0.01, release=0.004), 0.1, 0.4)
+    return out
+
+
 SOUNDS = (
     ("Button_Click.mp3", button_click),
     ("save_sfx.mp3", save_sfx),
     ("Change_Sound.mp3", change_sound),
     ("touch_4.mp3", touch_chime),
     ("kids_arrive.mp3", kids_arrive),
+    ("Camera_Shutter.mp3", camera_shutter),
 )
 
 
 def main():
     outdir = out_dir()
     for name, build in SOUNDS:
-        wav = os.path.join(outdir, name + ".src.wav")
-        write_wav(wav, build())
-        encode_mp3([wav], os.path.join(outdir, name))
+        encode_mp3(build(), os.path.join(outdir, name))
 
 
 if __name__ == "__main__":

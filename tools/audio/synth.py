@@ -1,15 +1,13 @@
-"""Small additive synthesiser for the game's sounds: tones, sweeps, noise, WAV and MP3 output."""
+"""Small additive synthesiser for the game's sounds: tones, sweeps and noise as float samples."""
 
 import math
 import os
 import random
 import struct
-import subprocess
 import sys
-import wave
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-from svgkit import fail, out_dir  # noqa: E402,F401  (out_dir is re-exported for the generators)
+from svgkit import fail, out_dir  # noqa: E402,F401  (re-exported for the generators)
 
 SAMPLE_RATE = 44100
 NOTE_INDEX = {"C": 0, "C#": 1, "D": 2, "D#": 3, "E": 4, "F": 5, "F#": 6, "G": 7, "G#": 8, "A": 9, "A#": 10,
@@ -20,7 +18,6 @@ BELL = ((1.0, 1.0), (2.0, 0.35), (3.0, 0.12), (4.2, 0.06))
 PLUCK = ((1.0, 1.0), (2.0, 0.45), (3.0, 0.2), (4.0, 0.08))
 SOFT = ((1.0, 1.0), (2.0, 0.22), (3.0, 0.05))
 BRASS = ((1.0, 1.0), (2.0, 0.7), (3.0, 0.5), (4.0, 0.32), (5.0, 0.2), (6.0, 0.12))
-
 
 def note_freq(name):
     """Frequency of a note written like "A4" or "C#5" (equal temperament, A4 = 440 Hz)."""
@@ -93,10 +90,6 @@ def noise(seconds, seed, decay=0.01, smooth=0.5):
     return out
 
 
-def silence(seconds):
-    return [0.0] * samples_for(seconds)
-
-
 def mix_into(target, sound, at_seconds, gain=1.0):
     """Adds `sound` into `target` starting at the given time, growing the target if needed."""
     start = samples_for(at_seconds)
@@ -110,35 +103,3 @@ def pcm_bytes(samples, gain=1.0):
     """16-bit little-endian PCM, clipped."""
     scaled = (max(-32767, min(32767, int(round(s * gain * 32767.0)))) for s in samples)
     return struct.pack(f"<{len(samples)}h", *scaled)
-
-
-def write_wav(path, data):
-    """Writes mono 16-bit PCM (bytes) or float samples as a WAV file; float samples are scaled to a
-    safe peak first, so a loud mix never clips (the encoder normalises the level afterwards)."""
-    if not isinstance(data, (bytes, bytearray)):
-        peak = max((abs(s) for s in data), default=0.0)
-        data = pcm_bytes(data, 0.5 / peak if peak > 0 else 1.0)
-    with wave.open(path, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(SAMPLE_RATE)
-        out.writeframes(data)
-
-
-def run(cmd, source):
-    result = subprocess.run(cmd, capture_output=True, text=True, check=False)
-    if result.returncode != 0:
-        fail(f"{cmd[0]} failed for {source}: {(result.stderr or result.stdout).strip()}")
-
-
-def encode_mp3(wav_inputs, mp3_path, level_db=-1.0):
-    """Mixes the WAV inputs with sox (repeatable, no dither), normalises them and encodes an MP3."""
-    name = os.path.basename(mp3_path)
-    mixed = mp3_path + ".wav"
-    mix = ["-m"] if len(wav_inputs) > 1 else []
-    run(["sox", "-R", "-D", *mix, *wav_inputs, "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", mixed, "norm",
-         str(level_db)], name)
-    run(["lame", "--quiet", "--noreplaygain", "-q", "2", "-b", "128", "-m", "m", mixed, mp3_path], name)
-    os.unlink(mixed)
-    for path in wav_inputs:
-        os.unlink(path)

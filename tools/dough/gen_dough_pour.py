@@ -2,36 +2,72 @@
 """What the tools pour and what lands on the plate: streams and falling grains (two frames each
 where they animate, one size per family) and the little heaps and pools that grow on the plate."""
 
+import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 import svgkit as k  # noqa: E402
+from gen_dough_roll import wobbly  # noqa: E402
 
 OIL_GOLD = "#f9c74f"
 OIL_DEEP = "#f4a825"
+OIL_EDGE = "#c77c02"
+OIL_LIGHT = "#ffe9a8"
+WATER_EDGE = "#1e88e5"
+WATER_LIGHT = "#bbdefb"
+GRAIN_EDGE = "#90a4ae"
+SPARKLE = "#fff59d"
 
 
-def stream(points, colour, width, drops):
-    """A curved falling stream with an outline and a few drops at its foot."""
+def drop(x, y, r, colour, edge):
+    """A falling drop: round at the bottom, pointed at the top."""
+    return (f'<path d="M{x},{y - r * 2.2:.1f} Q{x + r * 1.1:.1f},{y - r * 0.6:.1f} {x + r},{y} A{r},{r} 0 0 1 '
+            f'{x - r},{y} Q{x - r * 1.1:.1f},{y - r * 0.6:.1f} {x},{y - r * 2.2:.1f} Z" fill="{colour}" '
+            f'stroke="{edge}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<circle cx="{x - r * 0.35:.1f}" cy="{y - r * 0.2:.1f}" r="{r * 0.28:.1f}" fill="#ffffff" '
+            'fill-opacity="0.8"/>')
+
+
+def stream(points, colour, edge, width, drops):
+    """A falling stream of liquid that narrows as it falls, with a rim in a darker shade of the liquid
+    itself (a dark outline of even width made it a tube of toothpaste), a bright shine down one side
+    and drops breaking off at its foot."""
     (x0, y0), (cx, cy), (x1, y1) = points
-    path = f"M{x0},{y0} Q{cx},{cy} {x1},{y1}"
-    body = (f'<path d="{path}" fill="none" stroke="{k.OUTLINE}" stroke-width="{width + 8}" stroke-linecap="round"/>'
-            f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>'
-            f'<path d="{path}" fill="none" stroke="#ffffff" stroke-width="{max(2, width // 4)}" '
-            'stroke-linecap="round" stroke-opacity="0.6" transform="translate(-2 0)"/>')
-    return body + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{colour}" {k.stroke(3)}/>' for x, y, r in drops)
+    left, right = [], []
+    steps = 24
+    for i in range(steps + 1):
+        t = i / steps
+        x = (1 - t) ** 2 * x0 + 2 * t * (1 - t) * cx + t ** 2 * x1
+        y = (1 - t) ** 2 * y0 + 2 * t * (1 - t) * cy + t ** 2 * y1
+        dx = 2 * (1 - t) * (cx - x0) + 2 * t * (x1 - cx)
+        dy = 2 * (1 - t) * (cy - y0) + 2 * t * (y1 - cy)
+        length = math.hypot(dx, dy) or 1
+        half = width / 2 * (1 - 0.45 * t)
+        left.append((x - dy / length * half, y + dx / length * half))
+        right.append((x + dy / length * half, y - dx / length * half))
+    # the foot ends in a rounded point where the stream breaks into drops
+    end_half = width / 2 * 0.55
+    tip = (x1 + dx / length * end_half * 1.6, y1 + dy / length * end_half * 1.6)
+    outline = left + [tip] + right[::-1]
+    body = "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in outline) + " Z"
+    shine = "M" + " L".join(f"{(x * 3 + rx) / 4:.1f},{(y * 3 + ry) / 4:.1f}"
+                            for (x, y), (rx, ry) in list(zip(left, right))[2:-3])
+    return (f'<path d="{body}" fill="{colour}" stroke="{edge}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="{shine}" fill="none" stroke="#ffffff" stroke-width="{max(1.5, width / 6):.1f}" '
+            'stroke-linecap="round" stroke-opacity="0.8"/>'
+            + "".join(drop(x, y, r, colour, edge) for x, y, r in drops))
 
 
 def water_drop(frame):
-    drops = [[(22, 150, 6), (56, 148, 5)], [(18, 142, 5), (60, 154, 6)]][frame]
-    return k.svg_doc(100, 160, stream([(92, 14), (50, 8 + frame * 6), (38, 150)], k.WATER, 16, drops))
+    drops = [[(24, 142, 6), (56, 134, 5)], [(18, 132, 5), (58, 144, 6)]][frame]
+    return k.svg_doc(100, 160, stream([(94, 12), (50, 6 + frame * 6), (38, 128)], k.WATER, WATER_EDGE, 20, drops))
 
 
 def oil_drop(frame):
-    drops = [[(10, 136, 4), (36, 140, 4)], [(12, 128, 4), (34, 146, 4)]][frame]
-    return k.svg_doc(60, 200, stream([(37, 8), (24 + frame * 3, 60), (22, 136)], OIL_GOLD, 10, drops))
+    drops = [[(12, 158, 4), (34, 150, 3.5)], [(14, 148, 3.5), (32, 164, 4)]][frame]
+    return k.svg_doc(60, 200, stream([(37, 8), (24 + frame * 3, 60), (22, 136)], OIL_GOLD, OIL_EDGE, 10, drops))
 
 
 def grains(count, box, seed, draw):
@@ -40,39 +76,66 @@ def grains(count, box, seed, draw):
     return "".join(draw(rnd.uniform(x0, x1), rnd.uniform(y0, y1), rnd.uniform(0, 90)) for _ in range(count))
 
 
-def crystal(x, y, angle):
-    return (f'<rect x="{x - 5:.1f}" y="{y - 5:.1f}" width="10" height="10" rx="2" fill="{k.WHITE}" '
-            f'stroke="{k.OUTLINE}" stroke-width="2.5" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
+def salt_grain(x, y, angle):
+    """One fine grain of salt: tiny, white, with a thin cool-grey edge."""
+    return (f'<rect x="{x - 2:.1f}" y="{y - 2:.1f}" width="4" height="4" rx="1" fill="{k.WHITE}" '
+            f'stroke="{GRAIN_EDGE}" stroke-width="1.2" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
 
 
-def cube(x, y, angle):
-    return (f'<rect x="{x - 10:.1f}" y="{y - 10:.1f}" width="20" height="20" rx="4" fill="{k.WHITE}" '
-            f'stroke="{k.OUTLINE}" stroke-width="3" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>'
-            f'<rect x="{x - 6:.1f}" y="{y - 6:.1f}" width="7" height="5" rx="2" fill="{k.PINK}" fill-opacity="0.6" '
-            f'transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
+def sparkle(x, y, size):
+    """A four-pointed glint: sugar crystals catch the light."""
+    return (f'<path d="M{x},{y - size} Q{x + size * 0.18:.1f},{y - size * 0.18:.1f} {x + size},{y} '
+            f'Q{x + size * 0.18:.1f},{y + size * 0.18:.1f} {x},{y + size} Q{x - size * 0.18:.1f},{y + size * 0.18:.1f} '
+            f'{x - size},{y} Q{x - size * 0.18:.1f},{y - size * 0.18:.1f} {x},{y - size} Z" fill="{SPARKLE}" '
+            f'stroke="#f9a825" stroke-width="0.8"/>')
+
+
+def sugar_crystal(x, y, angle):
+    """A sugar crystal: a small faceted diamond, white with a pale blue facet and a bright corner."""
+    return (f'<g transform="rotate({angle:.0f} {x:.1f} {y:.1f})">'
+            f'<path d="M{x},{y - 6:.1f} L{x + 5:.1f},{y} L{x},{y + 6:.1f} L{x - 5:.1f},{y} Z" fill="{k.WHITE}" '
+            f'stroke="{k.OUTLINE}" stroke-width="1.5" stroke-linejoin="round"/>'
+            f'<path d="M{x},{y - 6:.1f} L{x + 5:.1f},{y} L{x},{y + 6:.1f} Z" fill="#e3f2fd"/>'
+            f'<path d="M{x},{y - 6:.1f} L{x + 5:.1f},{y} L{x},{y + 6:.1f} L{x - 5:.1f},{y} Z" fill="none" '
+            f'stroke="{k.OUTLINE}" stroke-width="1.5" stroke-linejoin="round"/></g>')
 
 
 def salt_drop():
-    """White crystals falling in a narrow column from the box's mouth."""
-    return k.svg_doc(60, 130, grains(11, (18, 12, 42, 122), 5, crystal))
+    """Fine white grains falling in a narrow column from the box's mouth."""
+    return k.svg_doc(60, 130, grains(46, (20, 8, 40, 124), 5, salt_grain))
 
 
 def sugar_drop(frame):
-    """Sugar cubes tumbling down a diagonal from the tipped box; the second frame shifts them."""
+    """Sparkling sugar crystals tumbling down a diagonal from the tipped box; the second frame shifts them."""
     rnd = random.Random(11)
     body = ""
-    for i in range(5):
-        t = (i + 0.5 * frame) / 5
-        body += cube(96 - 60 * t + rnd.uniform(-8, 8), 18 + 128 * t, rnd.uniform(0, 60) + 30 * frame)
+    for i in range(9):
+        t = (i + 0.5 * frame) / 9
+        x, y = 94 - 60 * t + rnd.uniform(-8, 8), 18 + 128 * t
+        body += sugar_crystal(x, y, rnd.uniform(0, 40) + 20 * frame)
+        if i % 3 == frame % 3:
+            body += sparkle(x + 9, y - 6, 5)
     return k.svg_doc(110, 160, body)
 
 
-def pool(w, h, colour, shine):
-    """A flat puddle seen from above with a glossy streak."""
-    rx, ry = w / 2 - 6, h / 2 - 6
-    return k.svg_doc(w, h, k.shaded(f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="{rx}" ry="{ry}"/>', colour)
-                     + f'<ellipse cx="{w * 0.36:.1f}" cy="{h * 0.38:.1f}" rx="{rx * 0.35:.1f}" ry="{ry * 0.22:.1f}" '
-                     f'fill="#ffffff" fill-opacity="{shine}"/>')
+def glossy_pool(w, h, colour, light, edge, seed, ripples):
+    """A liquid pool seen from above: a softly wobbling edge in a darker shade of the liquid, a light
+    centre, a long glossy streak and, for water, ripple rings."""
+    cx, cy, rx, ry = w / 2, h / 2, w / 2 - 5, h / 2 - 5
+    body = wobbly(cx, cy, rx, ry, 0.04, 5, seed)
+    gradient = (f'<radialGradient id="pool" cx="0.4" cy="0.35" r="0.65"><stop offset="0" stop-color="{light}"/>'
+                f'<stop offset="1" stop-color="{colour}"/></radialGradient>')
+    rings = "".join(f'<ellipse cx="{cx + 4:.1f}" cy="{cy + 3:.1f}" rx="{rx * f:.1f}" ry="{ry * f:.1f}" fill="none" '
+                    f'stroke="#ffffff" stroke-opacity="0.55" stroke-width="2"/>' for f in ripples)
+    return k.svg_doc(w, h, f'<path d="{body}" fill="url(#pool)"/>' + rings
+                     + f'<path d="{body}" fill="none" stroke="{edge}" stroke-width="{k.outline_for(w) * 0.6:.2f}" '
+                       'stroke-linejoin="round"/>'
+                     + k.highlight_blob(w * 0.34, h * 0.32, rx * 0.4, ry * 0.16, 0.85, -8)
+                     + k.highlight_blob(w * 0.66, h * 0.66, rx * 0.08, ry * 0.08, 0.7, 0), (gradient,))
+
+
+def oil_pool(w, h):
+    return glossy_pool(w, h, OIL_DEEP, OIL_LIGHT, OIL_EDGE, 2, ())
 
 
 def heap(w, h, colour, seed, specks):
@@ -86,11 +149,23 @@ def heap(w, h, colour, seed, specks):
 
 
 def salt_heap():
-    return k.svg_doc(80, 50, grains(14, (14, 14, 66, 38), 3, crystal))
+    """A low drift of fine grains, thickest in the middle."""
+    rnd = random.Random(3)
+    body = ""
+    for _ in range(90):
+        x = 40 + rnd.gauss(0, 11)
+        y = 30 + rnd.gauss(0, 5)
+        body += salt_grain(min(74, max(6, x)), min(44, max(6, y)), rnd.uniform(0, 90))
+    return k.svg_doc(80, 50, body)
 
 
 def sugar_heap():
-    return k.svg_doc(90, 64, cube(28, 42, 10) + cube(52, 44, -12) + cube(72, 40, 20) + cube(42, 22, 35))
+    """A little pile of sparkling crystals."""
+    spots = ((20, 44), (32, 46), (44, 47), (56, 46), (68, 44), (26, 36), (38, 37), (50, 37), (62, 36), (32, 28),
+             (44, 28), (56, 28), (44, 19))
+    rnd = random.Random(4)
+    return k.svg_doc(90, 64, "".join(sugar_crystal(x, y, rnd.uniform(-20, 20)) for x, y in spots)
+                     + sparkle(30, 20, 6) + sparkle(66, 26, 5) + sparkle(52, 42, 4))
 
 
 # name, width, height, drawing
@@ -102,11 +177,11 @@ IMAGES = [
     ("Sugar_02.png", 110, 160, lambda: sugar_drop(1)),
     ("Oil_01 (1).png", 60, 200, lambda: oil_drop(0)),
     ("Oil_02 (1).png", 60, 200, lambda: oil_drop(1)),
-    ("Water_Full.png", 200, 130, lambda: pool(200, 130, k.WATER, 0.6)),
+    ("Water_Full.png", 200, 130, lambda: glossy_pool(200, 130, k.WATER, WATER_LIGHT, WATER_EDGE, 4, (0.35, 0.62))),
     ("flour_image.png", 150, 100, lambda: heap(150, 100, k.WHITE, 7, 6)),
     ("Salt.png", 80, 50, salt_heap),
     ("Sugar.png", 90, 64, sugar_heap),
-    ("Oil.png", 100, 50, lambda: pool(100, 50, OIL_GOLD, 0.7)),
+    ("Oil.png", 100, 50, lambda: oil_pool(100, 50)),
 ]
 
 

@@ -49,14 +49,17 @@ def mixing(step):
 
 
 def powder():
-    """Flour dusted on the table under the dough."""
+    """Flour dusted on the table under the dough: a creamy white patch, thicker in the middle, with
+    loose specks at its edge, so it shows on the wooden table."""
     w, h = 340, 300
-    body = wobbly(w / 2, h / 2, 158, 136, 0.05, 9, 1.3)
+    body = wobbly(w / 2, h / 2, 150, 128, 0.05, 9, 1.3)
+    thick = wobbly(w / 2, h / 2, 110, 92, 0.06, 7, 0.4)
     rnd = random.Random(9)
-    specks = "".join(f'<circle cx="{rnd.uniform(10, w - 10):.1f}" cy="{rnd.uniform(10, h - 10):.1f}" r="{rnd.uniform(2, 5):.1f}" '
-                     f'fill="{k.WHITE}" fill-opacity="0.9"/>' for _ in range(30))
-    return k.svg_doc(w, h, f'<path d="{body}" fill="{k.WHITE}" fill-opacity="0.75" stroke="#e8dcc4" stroke-width="5" '
-                           'stroke-linejoin="round"/>' + specks)
+    specks = "".join(f'<circle cx="{rnd.uniform(10, w - 10):.1f}" cy="{rnd.uniform(10, h - 10):.1f}" '
+                     f'r="{rnd.uniform(2, 4.5):.1f}" fill="{k.WHITE}" fill-opacity="0.95"/>' for _ in range(40))
+    return k.svg_doc(w, h, f'<path d="{body}" fill="#fbf6ec" fill-opacity="0.92" stroke="#d9c9a8" '
+                           'stroke-width="3" stroke-linejoin="round" stroke-dasharray="14 8"/>'
+                           f'<path d="{thick}" fill="{k.WHITE}" fill-opacity="0.85"/>' + specks)
 
 
 def rolled(stage):

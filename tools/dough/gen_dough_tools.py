@@ -3,10 +3,13 @@
 Every tool stands in a box of at most about 130 x 190 px so the tools stay apart on the table."""
 
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 import svgkit as k  # noqa: E402
+
+FLOUR_EDGE = "#c8b8a0"
 
 GLASS = "#e3f2fd"
 OIL_GOLD = "#f9c74f"
@@ -71,13 +74,24 @@ def flour_bag(x=0, y=0, angle=0):
 def flour_pour(frame):
     """The sack tipped over the plate with flour falling from its mouth; three puffs in turn. The
     sack is drawn as large as the picture allows, so it still looks like the sack that stood there."""
-    puffs = [[(24, 150, 12), (14, 172, 10), (36, 166, 8)],
-             [(18, 160, 11), (32, 176, 10), (12, 138, 8)],
-             [(30, 140, 9), (16, 168, 12), (40, 178, 8)]][frame]
-    stream = (f'<path d="M24,84 Q14,120 22,176" fill="none" stroke="{k.OUTLINE}" stroke-width="24" stroke-linecap="round"/>'
-              f'<path d="M24,84 Q14,120 22,176" fill="none" stroke="{k.WHITE}" stroke-width="16" stroke-linecap="round"/>')
-    clouds = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{k.WHITE}" stroke="{k.OUTLINE}" stroke-width="3"/>'
+    rnd = random.Random(40 + frame)
+    # Flour falls as a soft powdery veil of specks with puffs at its foot, not as a solid white tube.
+    veil = ('<path d="M24,84 Q14,120 22,176" fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="18" '
+            'stroke-linecap="round"/>')
+    specks = ""
+    for _ in range(34):
+        t = rnd.random()
+        # along the veil's curve, spread a little either side
+        x = (1 - t) ** 2 * 24 + 2 * t * (1 - t) * 14 + t ** 2 * 22 + rnd.uniform(-8, 8)
+        y = 84 + 92 * t
+        specks += (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rnd.uniform(1.5, 3):.1f}" fill="#ffffff" '
+                   f'stroke="{FLOUR_EDGE}" stroke-width="0.8"/>')
+    puffs = [[(24, 166, 11), (10, 176, 8), (38, 176, 8)],
+             [(20, 170, 10), (34, 178, 9), (8, 160, 7)],
+             [(28, 164, 9), (14, 176, 10), (40, 180, 7)]][frame]
+    clouds = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{k.WHITE}" stroke="{FLOUR_EDGE}" stroke-width="2"/>'
                      for x, y, r in puffs)
+    stream = veil + specks
     return k.svg_doc(130, 190, stream + clouds
                      + f'<g transform="translate(70 60) scale(0.64) rotate(-115) translate(-65 -112)">{flour_bag()}</g>')
 

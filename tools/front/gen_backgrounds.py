@@ -118,11 +118,17 @@ def kitchen():
 
 
 def veil():
-    """Dark translucent cover that lets the white loading text stand out."""
-    return k.svg_doc(W, H, f'<rect width="{W}" height="{H}" fill="url(#veil)"/>',
-                     extra_defs=['<radialGradient id="veil" cx="0.5" cy="0.5" r="0.75">'
-                                 '<stop offset="0" stop-color="#4a2c1d" stop-opacity="0.55"/>'
-                                 '<stop offset="1" stop-color="#2b1810" stop-opacity="0.8"/></radialGradient>'])
+    """A soft evening-blue cover with a few faint stars: calm and friendly, and still dark enough
+    for the white loading text to stand out."""
+    stars = "".join(f'<path d="M{x},{y - r} L{x + r * 0.3:.1f},{y - r * 0.3:.1f} L{x + r},{y} L{x + r * 0.3:.1f},'
+                    f'{y + r * 0.3:.1f} L{x},{y + r} L{x - r * 0.3:.1f},{y + r * 0.3:.1f} L{x - r},{y} '
+                    f'L{x - r * 0.3:.1f},{y - r * 0.3:.1f} Z" fill="#fff9c4" fill-opacity="0.45"/>'
+                    for x, y, r in ((90, 120, 14), (640, 180, 10), (170, 840, 10), (610, 900, 16), (700, 520, 8),
+                                    (60, 560, 9), (380, 80, 8), (420, 960, 9)))
+    return k.svg_doc(W, H, f'<rect width="{W}" height="{H}" fill="url(#veil)"/>' + stars,
+                     extra_defs=['<radialGradient id="veil" cx="0.5" cy="0.45" r="0.75">'
+                                 '<stop offset="0" stop-color="#5c6bc0" stop-opacity="0.6"/>'
+                                 '<stop offset="1" stop-color="#3949ab" stop-opacity="0.78"/></radialGradient>'])
 
 
 BACKGROUNDS = [

@@ -96,15 +96,16 @@ def chef_hat(cx, band_bottom, s):
 
 
 def eyes(cx, cy, gap, open_eyes):
-    """Big friendly eyes, or closed happy arcs; the rest of the face stays identical."""
+    """Big friendly eyes, or a happy wink (the left eye a smiling arc): the shut frame is held a whole
+    second, and two shut eyes looked caught mid-blink; the rest of the face stays identical."""
     body = ""
     for ex in (cx - gap, cx + gap):
-        if open_eyes:
+        if open_eyes or ex > cx:
             body += (f'<ellipse cx="{ex}" cy="{cy}" rx="15" ry="19" fill="{k.WHITE}" {k.stroke(4)}/>'
                      f'<circle cx="{ex + 2}" cy="{cy + 3}" r="10" fill="{k.OUTLINE}"/>'
                      f'<circle cx="{ex - 2}" cy="{cy - 2}" r="4" fill="{k.WHITE}"/>')
         else:
-            body += f'<path d="M{ex - 14},{cy + 2} Q{ex},{cy + 14} {ex + 14},{cy + 2}" fill="none" {k.stroke(5)}/>'
+            body += f'<path d="M{ex - 14},{cy + 6} Q{ex},{cy - 12} {ex + 14},{cy + 6}" fill="none" {k.stroke(5)}/>'
     return body
 
 

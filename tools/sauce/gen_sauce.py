@@ -19,6 +19,8 @@ OREGANO = "#558b2f"
 OREGANO_LIGHT = "#7cb342"
 GARLIC = "#fffde7"
 PEPPER = "#3e2723"
+PEPPER_GRAIN = "#5d4e46"
+SAUCE_LIGHT = "#f4776b"
 SAUCE_DEEP = "#c62828"
 SAUCE_W, SAUCE_H = 250, 200
 
@@ -53,13 +55,34 @@ def speckle(w, h, seed, count, draw):
                                          rnd.uniform(0, 180), rnd) for _ in range(count)))
 
 
-def garlic_bit(x, y, angle, rnd):
-    return (f'<rect x="{x - 6:.1f}" y="{y - 4:.1f}" width="{rnd.uniform(9, 14):.1f}" height="{rnd.uniform(7, 10):.1f}" rx="3" '
-            f'fill="{GARLIC}" stroke="{k.OUTLINE}" stroke-width="2.5" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
+def garlic_clove(x, y, angle, size):
+    """A peeled garlic clove: a plump teardrop with a pointed tip and a pale line down its side."""
+    d = (f"M0,{-size} Q{size * 0.25},{-size * 0.55} {size * 0.7},{size * 0.1} "
+         f"Q{size * 0.8},{size * 0.8} 0,{size * 0.8} "
+         f"Q{-size * 0.8},{size * 0.8} {-size * 0.7},{size * 0.1} Q{-size * 0.25},{-size * 0.55} 0,{-size} Z")
+    return (f'<g transform="translate({x:.1f} {y:.1f}) rotate({angle:.0f})">'
+            f'<path d="{d}" fill="{GARLIC}" stroke="{k.OUTLINE}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M{-size * 0.3},{size * 0.6} Q{-size * 0.4},{-size * 0.1} 0,{-size * 0.75}" fill="none" '
+            'stroke="#d7ccc8" stroke-width="1.5" stroke-linecap="round"/></g>')
+
+
+def minced_garlic(seed):
+    """Two cloves and the small chopped bits minced from a third."""
+    rnd = random.Random(seed)
+    bits = "".join(f'<rect x="{rnd.uniform(8, 56):.1f}" y="{rnd.uniform(10, 38):.1f}" width="{rnd.uniform(4, 6):.1f}" '
+                   f'height="{rnd.uniform(3.5, 5):.1f}" rx="1.5" fill="{GARLIC}" stroke="{k.OUTLINE}" '
+                   'stroke-width="1.5"/>' for _ in range(7))
+    return k.svg_doc(70, 50, bits + garlic_clove(18 + rnd.uniform(-2, 2), 27, rnd.uniform(-30, -10), 13)
+                     + garlic_clove(52 + rnd.uniform(-2, 2), 24, rnd.uniform(15, 35), 12))
 
 
 def pepper_grain(x, y, angle, rnd):
-    return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rnd.uniform(2.5, 4.5):.1f}" fill="{PEPPER}"/>'
+    """A peppercorn: a dark round grain, outlined and with a glint, so it is food and not a speck of dirt."""
+    r = rnd.uniform(2.8, 4.2)
+    return (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{PEPPER_GRAIN}" stroke="{k.OUTLINE}" '
+            'stroke-width="1.5"/>'
+            f'<circle cx="{x - r * 0.35:.1f}" cy="{y - r * 0.35:.1f}" r="{r * 0.3:.1f}" fill="#ffffff" '
+            'fill-opacity="0.6"/>')
 
 
 def oregano_flake(x, y, angle, rnd):
@@ -80,37 +103,77 @@ def oregano_shower(frame):
     return k.svg_doc(140, 260, body)
 
 
+def tomato_dice(x, y, angle, size):
+    """One diced piece of tomato: red skin round a paler flesh with yellow seeds."""
+    half = size / 2
+    return (f'<g transform="translate({x:.1f} {y:.1f}) rotate({angle:.0f})">'
+            f'<rect x="{-half:.1f}" y="{-half:.1f}" width="{size:.1f}" height="{size:.1f}" rx="{size * 0.3:.1f}" '
+            f'fill="{k.TOMATO}" {k.stroke(2.5)}/>'
+            f'<rect x="{-half * 0.55:.1f}" y="{-half * 0.55:.1f}" width="{size * 0.55:.1f}" height="{size * 0.55:.1f}" '
+            f'rx="{size * 0.2:.1f}" fill="#ff8a80"/>'
+            f'<ellipse cx="{-half * 0.15:.1f}" cy="0" rx="1.6" ry="2.4" fill="{k.CHEESE}"/>'
+            f'<ellipse cx="{half * 0.25:.1f}" cy="{half * 0.1:.1f}" rx="1.6" ry="2.4" fill="{k.CHEESE}"/>'
+            + k.highlight_blob(-half * 0.55, -half * 0.6, size * 0.12, size * 0.06, 0.8) + '</g>')
+
+
 def tomato_pulp():
-    """Chopped tomato filling the bowl: red mush with lighter chunks and seeds."""
+    """Diced tomatoes in their juice filling the bowl: square red pieces with seeds, so it is tomato."""
     w, h = 220, 180
-    body = wobbly(w / 2, h / 2, 100, 80, 0.04, 6, 0.4)
+    body = wobbly(w / 2, h / 2, 100, 80, 0.03, 6, 0.4)
     rnd = random.Random(17)
-    chunks = "".join(f'<path d="{wobbly(rnd.uniform(50, 170), rnd.uniform(40, 140), rnd.uniform(14, 22), rnd.uniform(10, 16), 0.1, 4, rnd.uniform(0, 6))}" '
-                     f'fill="#ef5350" {k.stroke(3)}/>' for _ in range(7))
-    seeds = "".join(f'<ellipse cx="{rnd.uniform(40, 180):.1f}" cy="{rnd.uniform(35, 145):.1f}" rx="3" ry="2" fill="{k.CHEESE}"/>'
-                    for _ in range(14))
-    return k.svg_doc(w, h, k.shaded(f'<path d="{body}"/>', k.TOMATO) + chunks + seeds)
+    pieces = [(62, 58), (106, 46), (150, 60), (44, 100), (88, 92), (134, 100), (176, 102), (70, 136), (116, 136),
+              (158, 132)]
+    dice = "".join(tomato_dice(x + rnd.uniform(-4, 4), y + rnd.uniform(-4, 4), rnd.uniform(-30, 30),
+                               rnd.uniform(26, 32)) for x, y in pieces)
+    return k.svg_doc(w, h, k.shaded(f'<path d="{body}"/>', SAUCE_DEEP) + dice)
+
+
+def spiral(cx, cy, rx, ry, turns, phase):
+    """An elliptical spiral from the middle outwards: the trail a spoon leaves in stirred sauce."""
+    steps = int(turns * 48)
+    points = []
+    for i in range(steps + 1):
+        t = i / steps
+        a = phase + turns * 2 * math.pi * t
+        points.append(f"{cx + rx * t * math.cos(a):.1f},{cy + ry * t * math.sin(a):.1f}")
+    return "M" + " L".join(points)
 
 
 def sauce(stage):
-    """Stage 1 is everything just stirred together; stage 5 is a smooth glossy red sauce."""
+    """Stage 1 is everything just stirred in (tomato pieces, garlic, pepper, herbs in the red); each stir
+    melts the pieces away and draws the spoon's swirl clearer; stage 5 is smooth glossy sauce."""
     t = (stage - 1) / 4
     cx, cy = SAUCE_W / 2, SAUCE_H / 2
-    body = wobbly(cx, cy, 116, 92, 0.035 * (1 - t) + 0.005, 6, stage)
+    body = wobbly(cx, cy, 116, 92, 0.03 * (1 - t) + 0.008, 6, stage)
     rnd = random.Random(50 + stage)
-    colour = k.TOMATO if stage < 4 else SAUCE_DEEP
     bits = ""
-    for _ in range(round(12 * (1 - t))):
-        x, y = cx + rnd.uniform(-80, 80), cy + rnd.uniform(-60, 60)
-        bits += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rnd.uniform(8, 14) * (1 - 0.6 * t):.1f}" fill="#ef5350" {k.stroke(3)}/>'
-    for _ in range(round(10 * (1 - t))):
-        bits += oregano_flake(cx + rnd.uniform(-85, 85), cy + rnd.uniform(-65, 65), rnd.uniform(0, 180), rnd)
-    swirl = (f'<path d="M{cx - 50},{cy} a50,36 0 1 1 50,36 a30,22 0 1 1 -20,-30" fill="none" stroke="#ffffff" '
-             f'stroke-width="5" stroke-linecap="round" stroke-opacity="{0.35 * t:.2f}"/>')
-    return k.svg_doc(SAUCE_W, SAUCE_H, f'<path d="{body}" fill="{colour}"/>' + bits + swirl
+    for _ in range(round(9 * (1 - t))):
+        x, y = cx + rnd.uniform(-78, 78), cy + rnd.uniform(-58, 58)
+        r = rnd.uniform(9, 13) * (1 - 0.5 * t)
+        bits += (f'<path d="{wobbly(x + 1.5, y + 2, r, r * 0.8, 0.12, 3, 1)}" fill="{SAUCE_DEEP}"/>'
+                 f'<path d="{wobbly(x, y, r, r * 0.8, 0.12, 3, 1)}" fill="{SAUCE_LIGHT}"/>'
+                 f'<ellipse cx="{x - r * 0.2:.1f}" cy="{y:.1f}" rx="1.6" ry="2.4" fill="{k.CHEESE}" '
+                 'fill-opacity="0.8"/>')
+    for _ in range(round(5 * (1 - t))):
+        bits += (f'<ellipse cx="{cx + rnd.uniform(-70, 70):.1f}" cy="{cy + rnd.uniform(-55, 55):.1f}" rx="4" ry="3" '
+                 f'fill="{GARLIC}" fill-opacity="0.9"/>')
+    for _ in range(round(8 * (1 - 0.6 * t))):
+        x, y, r = cx + rnd.uniform(-85, 85), cy + rnd.uniform(-65, 65), rnd.uniform(3, 5)
+        bits += (f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{r:.1f}" ry="{r * 0.55:.1f}" fill="{OREGANO}" '
+                 f'transform="rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})"/>')
+    for _ in range(round(8 * (1 - 0.6 * t))):
+        bits += (f'<circle cx="{cx + rnd.uniform(-85, 85):.1f}" cy="{cy + rnd.uniform(-65, 65):.1f}" r="1.8" '
+                 f'fill="{PEPPER}"/>')
+    trail = spiral(cx + 4, cy + 2, 84, 64, 1.4 + 0.35 * stage, stage * 0.9)
+    swirl = (f'<path d="{trail}" fill="none" stroke="{SAUCE_DEEP}" stroke-width="9" stroke-linecap="round" '
+             f'stroke-linejoin="round" stroke-opacity="{0.15 + 0.35 * t:.2f}" transform="translate(2 3)"/>'
+             f'<path d="{trail}" fill="none" stroke="#ff7961" stroke-width="5" stroke-linecap="round" '
+             f'stroke-linejoin="round" stroke-opacity="{0.25 + 0.4 * t:.2f}"/>')
+    return k.svg_doc(SAUCE_W, SAUCE_H, f'<path d="{body}" fill="{k.TOMATO}"/>' + bits + swirl
                      + f'<path d="{body}" fill="url(#shade)"/><path d="{body}" fill="url(#hl)"/>'
-                     + f'<path d="{body}" fill="none" {k.stroke(4)}/>'
-                     + k.highlight_blob(cx - 55, cy - 45, 22, 7, 0.3 + 0.4 * t, -20))
+                     + f'<path d="{body}" fill="none" {k.stroke(k.outline_for(SAUCE_W))}/>'
+                     + k.highlight_blob(cx - 58, cy - 52, 24, 7, 0.45 + 0.35 * t, -20)
+                     + k.highlight_blob(cx - 82, cy - 30, 5, 3, 0.45 + 0.35 * t, -20))
 
 
 def tomato(cx, cy, r):
@@ -135,11 +198,13 @@ def garlic():
     cloves = "".join(f'<path d="M{50 + dx},{24} Q{50 + dx * 3.2},{64} {50 + dx * 1.3},{98}" fill="none" '
                      f'stroke="{k.OUTLINE}" stroke-width="3" stroke-opacity="0.5"/>' for dx in (-12, 12))
     bulb = "M50,18 Q60,34 80,48 Q98,64 90,86 Q82,104 50,104 Q18,104 10,86 Q2,64 20,48 Q40,34 50,18 Z"
-    return k.svg_doc(w, h, f'<path d="M50,22 L50,6 M50,10 q6,-6 10,-4" fill="none" {k.stroke(5)}/>'
+    # Drawn a little smaller than its box, so the roots and the shadow stay inside the picture.
+    return k.svg_doc(w, h, '<g transform="translate(50 3) scale(0.9) translate(-50 0)">'
+                           f'<path d="M50,22 L50,6 M50,10 q6,-6 10,-4" fill="none" {k.stroke(5)}/>'
                            f'<g filter="url(#shadow)"><path d="{bulb}" fill="{GARLIC}"/></g>'
                            f'<path d="{bulb}" fill="url(#shade)"/>' + cloves
                            + f'<path d="{bulb}" fill="url(#hl)"/><path d="{bulb}" fill="none" {k.stroke()}/>'
-                           f'<path d="M30,100 l-4,6 M50,104 l0,6 M70,100 l4,6" {k.stroke(3)}/>')
+                           f'<path d="M30,100 l-4,6 M50,104 l0,6 M70,100 l4,6" {k.stroke(3)}/></g>')
 
 
 def pepper_picture(cx, cy):
@@ -161,15 +226,15 @@ def oregano_picture(cx, cy):
 # name, width, height, drawing
 IMAGES = ([("Bowl.png", 300, 260, bowl),
            ("Tomato_Powder.png", 220, 180, tomato_pulp),
-           ("Olive_Oil_set_image.png", 100, 50, lambda: pour.pool(100, 50, pour.OIL_GOLD, 0.7)),
+           ("Olive_Oil_set_image.png", 100, 50, lambda: pour.oil_pool(100, 50)),
            ("Tomato_Plate.png", 130, 100, tomato_plate),
            ("Garlic.png", 100, 110, garlic),
            ("Pepper_Box.png", 100, 140, lambda: tools.label_box(100, 140, k.STEEL, pepper_picture)),
            ("Oregano_Box.png", 96, 130, lambda: tools.label_box(96, 130, OREGANO_LIGHT, oregano_picture)),
            ("Oregano_Drop_01.png", 140, 260, lambda: oregano_shower(0)),
            ("Oregano_Drop_02.png", 140, 260, lambda: oregano_shower(1))]
-          + [(f"Garlic_Powder_0{i}.png", 70, 50, (lambda i=i: speckle(70, 50, 60 + i, 9, garlic_bit))) for i in (1, 2, 3)]
-          + [(f"Pepper_0{i}.png", 70, 50, (lambda i=i: speckle(70, 50, 70 + i, 16, pepper_grain))) for i in (1, 2, 3)]
+          + [(f"Garlic_Powder_0{i}.png", 70, 50, (lambda i=i: minced_garlic(60 + i))) for i in (1, 2, 3)]
+          + [(f"Pepper_0{i}.png", 70, 50, (lambda i=i: speckle(70, 50, 70 + i, 11, pepper_grain))) for i in (1, 2, 3)]
           + [(f"Parmesan_0{i}.png", 80, 60, (lambda i=i: speckle(80, 60, 80 + i, 12, oregano_flake))) for i in (1, 2, 3)]
           + [(f"Sauce_0{i}.png", SAUCE_W, SAUCE_H, (lambda i=i: sauce(i))) for i in range(1, 6)])
 
