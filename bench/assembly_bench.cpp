@@ -33,13 +33,13 @@ void ToppingsFrame(benchmark::State& state) {
     Assembly* screen = host.screen<Assembly>();
     for (int tap = 0; tap < 2; ++tap) host.tap(701, 819);
     if (!withPieces) {
-        for (Assembly::PieceFamily* family :
-             {&screen->cheddar_pieces, &screen->fontina_pieces, &screen->mozarella_pieces, &screen->buratta_pieces,
-              &screen->ricotta_pieces, &screen->artichoke_pieces, &screen->green_pepper_pieces,
-              &screen->mushroom_pieces, &screen->onion_pieces, &screen->pineapple_pieces, &screen->red_onion_pieces,
-              &screen->red_pepper_pieces, &screen->spinach_pieces, &screen->tomato_pieces,
-              &screen->yellow_pepper_pieces}) {
-            for (int n = 1; n <= Assembly::kPiecesPerFamily; ++n) (*family)[n]->removeFromParent();
+        for (assembly::Pieces::PieceFamily* family :
+             {&screen->pieces.cheddar_pieces, &screen->pieces.fontina_pieces, &screen->pieces.mozarella_pieces,
+              &screen->pieces.buratta_pieces, &screen->pieces.ricotta_pieces, &screen->pieces.artichoke_pieces,
+              &screen->pieces.green_pepper_pieces, &screen->pieces.mushroom_pieces, &screen->pieces.onion_pieces,
+              &screen->pieces.pineapple_pieces, &screen->pieces.red_onion_pieces, &screen->pieces.red_pepper_pieces,
+              &screen->pieces.spinach_pieces, &screen->pieces.tomato_pieces, &screen->pieces.yellow_pepper_pieces}) {
+            for (int n = 1; n <= assembly::Pieces::kPiecesPerFamily; ++n) (*family)[n]->removeFromParent();
         }
     }
     host.advanceFrames(1);

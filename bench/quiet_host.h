@@ -27,6 +27,8 @@ public:
     void playEffect(const std::string&) override {}
     void stopAllEffects() override {}
     void setEffectsVolume(float) override {}
+    void pause() override {}
+    void resume() override {}
     void debugLog(const std::string&) override {}
     void platformLog(const std::string&, const std::string&, const std::string&) override {}
     void error(const std::string&) override {}

@@ -7,6 +7,7 @@
 #include <engine/draw_list.h>
 #include <engine/engine.h>
 #include <engine/host.h>
+#include <engine/particles.h>
 #include <engine/scene.h>
 #include <engine/sprite.h>
 #include <engine/texture_cache.h>
@@ -20,21 +21,12 @@
 
 #include "bench/gradient_texture.h"
 #include "bench/quiet_host.h"
+#include "bench/software_canvas.h"
 
 namespace {
 
 constexpr engine::Size kCanvas{768, 1024};
 constexpr int kVisibleSprites = 100;
-
-// A software renderer on an XRGB8888 surface, as the screenshots use.
-struct SoftwareCanvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~SoftwareCanvas() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
 
 // A station's worth of nodes: a full-canvas background and 800 sprites, of which only 100 are showing;
 // the rest wait at opacity 0, as the screens' hidden tools and pieces do.
@@ -66,7 +58,7 @@ void SoftwareFrameOfBusyScene(benchmark::State& state) {
     SoftwareCanvas canvas;
     BusyScene busy;
     sdl_render::Renderer renderer(canvas.renderer, busy.host);
-    const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
     engine::DrawList list;
     for (auto _ : state) {
         engine::buildDrawList(*busy.scene, kCanvas, list);
@@ -115,6 +107,30 @@ void SoftwareFrameOfRawRenderCopyEx(benchmark::State& state) {
 }
 BENCHMARK(SoftwareFrameOfRawRenderCopyEx)->Unit(benchmark::kMillisecond);
 
+// The finale's turning stars (its particle file, two seconds in, every star turned and tinted), drawn
+// through SDL's triangles (/0) and through our own span filler (/1); /2 is the frame without them (the
+// clear of the canvas that both pay).
+void SoftwareFrameOfTurnedStars(benchmark::State& state) {
+    SoftwareCanvas canvas;
+    QuietHost host{PK_ASSETS_DIR};
+    engine::Engine engine{{host, host, host}};
+    std::unique_ptr<engine::Scene> scene = engine::Scene::create();
+    scene->addChild(engine::ParticleEmitter::create("star123.plist"))->setPosition({384, 512});
+    for (int frame = 0; frame < 120; ++frame) engine.frame(1.0 / 60.0);
+    sdl_render::Renderer renderer(canvas.renderer, host);
+    if (state.range(0) == 1) renderer.setSoftwareSurface(canvas.surface);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
+    engine::DrawList list;
+    engine::buildDrawList(*scene, kCanvas, list);
+    if (state.range(0) == 2) list.clear();
+    for (auto _ : state) {
+        renderer.draw(list, mapping);
+        SDL_RenderPresent(canvas.renderer);
+    }
+    state.counters["commands"] = static_cast<double>(list.size());
+}
+BENCHMARK(SoftwareFrameOfTurnedStars)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 engine::Vec2 dotPosition(std::size_t i) {
     return {150.0f + static_cast<float>((i * 37) % 460), 300.0f + static_cast<float>((i * 53) % 420)};
 }
@@ -127,7 +143,7 @@ void SauceFrameAfterDots(benchmark::State& state) {
     sdl_render::Renderer renderer(canvas.renderer, assets);
     const engine::Texture picture = gradientTexture(1, 768, 1024);
     // The assembly screen's painting surface, painted the way a finger paints it.
-    const auto stencil = engine::DotCanvas::create();
+    const auto stencil = engine::DotCanvas::create({768, 1024});
     const auto paint = [&](engine::Vec2 at) { stencil->drawDot(at, 12, {255, 255, 255, 255}); };
     // Two dots mark the corners of the painted area, so both cases cover the same area and differ in count only.
     paint({150, 300});
@@ -144,7 +160,7 @@ void SauceFrameAfterDots(benchmark::State& state) {
     background.kind = engine::DrawKind::Image;
     background.texture = &backgroundPixels;
     const engine::DrawList list = state.range(1) ? engine::DrawList{background, sauce} : engine::DrawList{sauce};
-    const sdl_render::CanvasMapping mapping = sdl_render::identityMapping(kCanvas);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
     renderer.draw(list, mapping);
     std::size_t next = stencil->dotCount();
     for (auto _ : state) {
@@ -162,12 +178,5 @@ BENCHMARK(SauceFrameAfterDots)
 }  // namespace
 
 int main(int argc, char** argv) {
-    SDL_Init(0);
-    TTF_Init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TTF_Quit();
-    SDL_Quit();
-    return 0;
+    return runBenchmarksWithSdl(argc, argv, 0);
 }

@@ -15,6 +15,7 @@
 
 #include "bench/gradient_texture.h"
 #include "bench/quiet_host.h"
+#include "bench/software_canvas.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void OpenGlFrameBySdlRenderer(benchmark::State& state) {
             c.transform = {1, 0, 0, 1, at.x, at.y};
             list.push_back(c);
         }
-        const sdl_render::CanvasMapping mapping = sdl_render::identityMapping({kWidth, kHeight});
+        const engine::CanvasMapping mapping = engine::identityMapping({kWidth, kHeight});
         for (auto _ : state) {
             renderer.draw(list, mapping);
             SDL_RenderFlush(target);
@@ -103,12 +104,5 @@ BENCHMARK(OpenGlFrameBySfml)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    TTF_Init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TTF_Quit();
-    SDL_Quit();
-    return 0;
+    return runBenchmarksWithSdl(argc, argv, SDL_INIT_VIDEO);
 }

@@ -6,11 +6,11 @@ the replay tool then plays back, so the scenes reached by hand are printed at th
 
 It is how we check that the game plays well in the desktop host: a child's tap on each blinking tool,
 the rolling pin following the finger, the sauce tool painting. Without a display it runs itself under
-Xvfb. Needs xdotool and xwd: apt-get install xdotool x11-apps.
+Xvfb. Needs xdotool and xwd (scripts/setup installs them).
 
-Usage: scripts/desktop-replay [--out DIR] [--build DIR] SCRIPT...
+Usage: scripts/desktop-replay.py [--out DIR] [--build DIR] SCRIPT...
        (defaults: --build build, --out BUILD/desktop-replay)
-Example: scripts/desktop-replay replays/dough.replay replays/sauce.replay replays/assembly.replay
+Example: scripts/desktop-replay.py replays/dough.replay replays/sauce.replay replays/assembly.replay
 """
 
 import argparse
@@ -122,7 +122,8 @@ def main():
     played = os.path.join(args.out, "played.replay")
     env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
     assets = os.path.join(ROOT, "assets")
-    game = subprocess.Popen([game_bin, "--assets", assets, "--window", f"{CANVAS_W}x{CANVAS_H}", "--record", played],
+    game = subprocess.Popen([game_bin, "--assets", assets, "--window", f"{CANVAS_W}x{CANVAS_H}", "--record", played,
+                             "--force"],
                             env=env, stdout=subprocess.DEVNULL)
     try:
         window = xdotool("search", "--sync", "--pid", game.pid).split()[0]

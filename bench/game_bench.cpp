@@ -1,0 +1,159 @@
+// The full game as it is played: the time of every frame (engine, image decoding, draw list) over a whole
+// game, and the software path's frames where a whole screen lies under a later full-canvas picture.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+#include <engine/draw_list.h>
+#include <hosts/sdl/renderer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench/software_canvas.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/replay_script.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr engine::Size kCanvas{768, 1024};
+
+std::vector<headless::ReplayCommand> fullGame() {
+    std::ifstream in(PK_REPLAYS_DIR "/full-game.replay");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<headless::ReplayCommand> commands = headless::parseReplayScript(text, "full-game.replay").commands;
+    commands.erase(std::remove_if(commands.begin(), commands.end(),
+                                  [](const headless::ReplayCommand& c) {
+                                      return c.op == headless::ReplayOp::Screenshot || c.op == headless::ReplayOp::Dump;
+                                  }),
+                   commands.end());
+    return commands;
+}
+
+// Plays the commands of the full game as a window host does, one frame at a time, and hands `frameDone`
+// the seconds each frame took: the touches that came before it, the engine's frame (timers, actions, the
+// building of a new scene with its images decoded), and the draw list. Stops after `lastLine`, if given.
+template <class FrameDone>
+void playFullGame(headless::HeadlessHost& host, const std::vector<headless::ReplayCommand>& commands,
+                  FrameDone frameDone, int lastLine = 1 << 30) {
+    engine::DrawList list;
+    Clock::time_point start = Clock::now();
+    auto frame = [&] {
+        host.advanceFrames(1);
+        if (engine::Scene* scene = host.engine().scenes().runningScene()) engine::buildDrawList(*scene, kCanvas, list);
+        const Clock::time_point end = Clock::now();
+        frameDone(std::chrono::duration<double>(end - start).count());
+        start = Clock::now();
+    };
+    for (const headless::ReplayCommand& c : commands) {
+        if (c.line > lastLine) break;
+        const auto at = [&c](int i) { return static_cast<float>(c.numbers[static_cast<std::size_t>(i)]); };
+        switch (c.op) {
+            case headless::ReplayOp::Wait:
+                for (long i = std::lround(c.numbers[0] * 60); i > 0; --i) frame();
+                break;
+            case headless::ReplayOp::Down:
+                host.down(at(0), at(1));
+                break;
+            case headless::ReplayOp::Move:
+                host.move(at(0), at(1));
+                break;
+            case headless::ReplayOp::Up:
+                host.up(at(0), at(1));
+                break;
+            case headless::ReplayOp::Tap:
+                host.tap(at(0), at(1));
+                break;
+            case headless::ReplayOp::Drag: {
+                const long frames = std::lround(c.numbers[4] * 60);
+                host.down(at(0), at(1));
+                for (long i = 1; i <= frames; ++i) {
+                    frame();
+                    const float t = static_cast<float>(i) / static_cast<float>(frames);
+                    host.move(at(0) + (at(2) - at(0)) * t, at(1) + (at(3) - at(1)) * t);
+                }
+                host.up(at(2), at(3));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+// Each iteration is a whole game from launch, with a cold texture cache as on a real start: /0 decodes each
+// picture when a screen first asks for it, /1 also decodes at the end of each frame one picture the game
+// will need, as the window host does. Counters: the worst frame, the mean, and how many frames
+// of a game fell in each band of milliseconds.
+void FullGameFrameTimes(benchmark::State& state) {
+    const std::vector<headless::ReplayCommand> commands = fullGame();
+    constexpr double kBands[] = {0.25e-3, 0.5e-3, 1e-3, 2e-3, 4e-3, 8e-3, 16e-3, 32e-3};
+    constexpr int kBandCount = sizeof kBands / sizeof kBands[0];
+    double counts[kBandCount + 1] = {};
+    double worst = 0, frames = 0, total = 0;
+    for (auto _ : state) {
+        headless::HeadlessHost host(PK_ASSETS_DIR);
+        host.engine().setDecodeAhead(state.range(0) == 1);
+        host.launch();
+        playFullGame(host, commands, [&](double seconds) {
+            worst = std::max(worst, seconds);
+            total += seconds;
+            frames += 1;
+            int band = 0;
+            while (band < kBandCount && seconds >= kBands[band]) ++band;
+            counts[band] += 1;
+        });
+    }
+    const double games = static_cast<double>(state.iterations());
+    state.counters["worst_ms"] = worst * 1e3;
+    state.counters["mean_us"] = total / frames * 1e6;
+    state.counters["frames"] = frames / games;
+    const char* names[] = {"<0.25ms", "<0.5ms", "<1ms", "<2ms", "<4ms", "<8ms", "<16ms", "<32ms", ">=32ms"};
+    for (int band = 0; band <= kBandCount; ++band) state.counters[names[band]] = counts[band] / games;
+}
+BENCHMARK(FullGameFrameTimes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The full game up to the end of line `line` of its script and `thenWait` seconds more, then one frame
+// drawn over and over on the software path: the draw list and our renderer.
+void softwareFrameAt(benchmark::State& state, int line, double thenWait = 0) {
+    headless::HeadlessHost host(PK_ASSETS_DIR);
+    host.launch();
+    playFullGame(
+        host, fullGame(), [](double) {}, line);
+    host.wait(thenWait);
+    SoftwareCanvas canvas;
+    sdl_render::Renderer renderer(canvas.renderer, host);
+    renderer.setSoftwareSurface(canvas.surface);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
+    engine::DrawList list;
+    engine::Scene* scene = host.engine().scenes().runningScene();
+    for (auto _ : state) {
+        engine::buildDrawList(*scene, kCanvas, list);
+        renderer.draw(list, mapping);
+        SDL_RenderPresent(canvas.renderer);
+    }
+    state.counters["commands"] = static_cast<double>(list.size());
+}
+
+// The dough station rolled out under the ad loading overlay (line 44: "wait 1.6").
+void SoftwareFrameUnderAdOverlay(benchmark::State& state) {
+    softwareFrameAt(state, 44);
+}
+BENCHMARK(SoftwareFrameUnderAdOverlay)->Unit(benchmark::kMillisecond);
+
+// The finale: the served pizza and its turning stars (line 151: "wait 2.0"), still under the ad overlay
+// that serving brought (/0), and eight seconds later, when it has gone (/1).
+void SoftwareFrameOfFinale(benchmark::State& state) {
+    softwareFrameAt(state, 151, state.range(0) == 1 ? 8.0 : 0.0);
+}
+BENCHMARK(SoftwareFrameOfFinale)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runBenchmarksWithSdl(argc, argv, 0);
+}

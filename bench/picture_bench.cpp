@@ -1,0 +1,52 @@
+// Cost of decoding the shipped pictures, and the share of it spent on the checks made before
+// stb_image sees a file (among them inflating the image data once into a buffer of its declared size).
+#include <benchmark/benchmark.h>
+#include <engine/texture_cache.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/src/png_checks.h"
+
+namespace {
+
+std::vector<std::vector<std::uint8_t>> shippedPictures() {
+    std::vector<std::vector<std::uint8_t>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(PK_ASSETS_DIR)) {
+        if (entry.path().extension() != ".png") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+void DecodeEveryShippedPicture(benchmark::State& state) {
+    const auto files = shippedPictures();
+    for (auto _ : state) {
+        for (const auto& bytes : files) {
+            engine::Texture texture;
+            std::string error;
+            benchmark::DoNotOptimize(engine::decodePng(bytes, texture, error));
+        }
+    }
+    state.counters["pictures"] = static_cast<double>(files.size());
+}
+
+void CheckEveryShippedPicture(benchmark::State& state) {
+    const auto files = shippedPictures();
+    for (auto _ : state) {
+        for (const auto& bytes : files) {
+            std::vector<std::uint8_t> padded;
+            benchmark::DoNotOptimize(engine::pngProblem(bytes, padded));
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(DecodeEveryShippedPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckEveryShippedPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
