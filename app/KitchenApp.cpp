@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shipped_pictures.h"
 #include "screens/lodingscreen.h"
 
 namespace {
@@ -15,31 +16,17 @@ constexpr engine::Size kDesignCanvas{768, 1024};
 constexpr const char* kBackgroundMusic = "fairies_background_music_2.mp3";
 constexpr float kMusicVolume = 0.4f;
 constexpr float kEffectsVolume = 1.0f;
-constexpr const char* kManifest = "MANIFEST.txt";
 
 // Every picture the game ships, as the asset manifest lists them; none when it cannot be read.
 std::vector<std::string> shippedPictures(engine::Engine& eng) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    std::vector<std::string> pictures;
-    if (!eng.assets().read(kManifest, bytes, error)) {
-        eng.log().error(std::string("cannot read the list of pictures \"") + kManifest + "\": " + error +
+    if (!eng.assets().read(kitchen::kAssetManifest, bytes, error)) {
+        eng.log().error(std::string("cannot read the list of pictures \"") + kitchen::kAssetManifest + "\": " + error +
                         "; each is decoded when a screen first shows it");
-        return pictures;
+        return {};
     }
-    std::string line;
-    for (std::size_t at = 0; at <= bytes.size(); ++at) {
-        if (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') {
-            line += static_cast<char>(bytes[at]);
-            continue;
-        }
-        const std::string png = ".png";
-        if (line.size() > png.size() && line.compare(line.size() - png.size(), png.size(), png) == 0) {
-            pictures.push_back(line);
-        }
-        line.clear();
-    }
-    return pictures;
+    return kitchen::picturesInManifest(bytes);
 }
 }  // namespace
 

@@ -102,6 +102,13 @@ std::unique_ptr<Texture> TextureCache::loadDense(const std::string& file, std::s
 const Texture* TextureCache::get(const std::string& file) {
     auto found = textures_.find(file);
     if (found != textures_.end()) return found->second.get();
+    std::unique_ptr<Texture> texture = decoded_ ? decoded_->take(file, density_) : nullptr;
+    if (!texture) texture = loadReportingErrors(file);
+    texture->id = nextId_++;
+    return textures_.emplace(file, std::move(texture)).first->second.get();
+}
+
+std::unique_ptr<Texture> TextureCache::loadReportingErrors(const std::string& file) const {
     std::string reason;
     std::unique_ptr<Texture> texture;
     if (density_ >= 2.0f) {
@@ -119,8 +126,7 @@ const Texture* TextureCache::get(const std::string& file) {
         texture->name = file;
         fillPlaceholder(*texture);
     }
-    texture->id = nextId_++;
-    return textures_.emplace(file, std::move(texture)).first->second.get();
+    return texture;
 }
 
 const Texture* TextureCache::adopt(const std::string& file, Texture texture) {
@@ -168,11 +174,7 @@ bool TextureCache::decodeNextAhead() {
         const std::string file = std::move(ahead_.back());
         ahead_.pop_back();
         if (textures_.count(file) != 0) continue;
-        std::string reason;
-        bool densePresent = false;
-        std::unique_ptr<Texture> texture = density_ >= 2.0f ? loadDense(file, reason, densePresent) : nullptr;
-        // A dense picture that is there but broken is left to get(), which reports it and falls back.
-        if (!texture && !densePresent) texture = load(file, reason);
+        std::unique_ptr<Texture> texture = decodeQuietly(file, density_);
         if (texture) {
             texture->id = nextId_++;
             textures_.emplace(file, std::move(texture));
@@ -180,6 +182,15 @@ bool TextureCache::decodeNextAhead() {
         return true;
     }
     return false;
+}
+
+std::unique_ptr<Texture> TextureCache::decodeQuietly(const std::string& file, float density) const {
+    std::string reason;
+    bool densePresent = false;
+    std::unique_ptr<Texture> texture = density >= 2.0f ? loadDense(file, reason, densePresent) : nullptr;
+    // A dense picture that is there but broken is left to get(), which reports it and falls back.
+    if (!texture && !densePresent) texture = load(file, reason);
+    return texture;
 }
 
 bool TextureCache::contains(const std::string& file) const {

@@ -11,10 +11,12 @@
 #include <filesystem>
 
 #include "app/screen_registry.h"
+#include "app/shipped_pictures.h"
 #include "app/start_hook.h"
 #ifdef PK_HAVE_SDL_RENDER
 #include "hosts/sdl/software_screenshot.h"
 #endif
+#include "hosts/headless/picture_workers.h"
 
 namespace headless {
 
@@ -42,7 +44,21 @@ HeadlessHost::HeadlessHost(std::string assetsDir, std::uint64_t seed)
     driver_.onStep([this] { noteRunningScene(); });
 }
 
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() {
+    engine_->textures().takeDecodedFrom(nullptr);
+}
+
+void HeadlessHost::decodePicturesAhead(int threads) {
+    std::vector<std::uint8_t> manifest;
+    std::string reason;
+    // Without a manifest each picture is decoded when asked for, as always; the missing file is the
+    // game's to report, not this host's.
+    if (threads <= 0 || !read(kitchen::kAssetManifest, manifest, reason)) return;
+    engine::TextureCache& cache = engine_->textures();
+    pictureWorkers_ =
+        std::make_unique<PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), threads);
+    cache.takeDecodedFrom(pictureWorkers_.get());
+}
 
 void HeadlessHost::launch() {
     std::string reason;

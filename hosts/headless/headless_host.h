@@ -31,6 +31,9 @@ public:
     explicit HeadlessHost(std::string assetsDir, std::uint64_t seed = 1);
     ~HeadlessHost() override;
 
+    // Before launch: decodes every picture of the asset manifest on `threads` worker threads while the game
+    // runs, so a replay seldom waits for one. Ids, error lines and the trace stay as without it.
+    void decodePicturesAhead(int threads);
     // Starts the game as a phone host would: start hook, context attributes, launch finished.
     void launch();
     // Advances `frames` frames of exactly the game's frame interval (1/60 s).
@@ -110,6 +113,7 @@ private:
     std::string assetsDir_;
     files::FileAssetReader assets_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::DecodedPictures> pictureWorkers_;
     engine::FrameDriver driver_;
     std::vector<TraceLine> trace_;
     std::ostream* echo_ = nullptr;

@@ -1,11 +1,13 @@
 // pizza-replay [--assets DIR] [--out DIR] [SCRIPT|-]: runs the game on the virtual clock from a script.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "hosts/files/assets_folder.h"
 #include "hosts/files/default_assets_folder.h"
@@ -79,6 +81,13 @@ bool readScript(const std::string& path, std::string& text, std::string& reason)
     return true;
 }
 
+// Decoding the pictures is most of a replay's work; beyond a few threads the game itself is the wait.
+int pictureThreads() {
+    constexpr unsigned kMostThreads = 4;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::min(kMostThreads, cores > 1 ? cores - 1 : 1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +116,7 @@ int main(int argc, char** argv) {
         host.record("error", "cannot read script \"" + scriptName + "\": " + reason);
         return 2;
     }
+    host.decodePicturesAhead(pictureThreads());
     host.launch();
     return headless::runReplayScript(host, text, scriptName, std::cout, options.outDir);
 }

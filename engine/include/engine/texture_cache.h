@@ -28,6 +28,15 @@ struct Texture {
     float density = 1.0f;
 };
 
+// Pictures decoded before anything asks for them, by a host with threads to spare (the replay tool).
+class DecodedPictures {
+public:
+    virtual ~DecodedPictures() = default;
+    // The picture TextureCache::decodeQuietly made of `file` at `density`, waiting while it is still being
+    // decoded; null when there is none, and the cache then loads the file itself.
+    virtual std::unique_ptr<Texture> take(const std::string& file, float density) = 0;
+};
+
 class TextureCache {
 public:
     TextureCache(AssetReader& reader, HostServices& services);
@@ -46,6 +55,7 @@ public:
     // Picks the picture set for pictures not loaded yet: at 2 (a dense screen) `file` is looked for
     // first as "@2x/file", with twice the texels; where that is missing the plain file is used.
     void setDensity(float density) { density_ = density; }
+    float density() const { return density_; }
     std::size_t count() const { return textures_.size(); }
     // Frees every texture not in `inUse` and returns how many went; a later get() loads one again, under
     // a new id. Pointers to the freed textures dangle, so only textures no node holds may go.
@@ -56,6 +66,13 @@ public:
     // Decodes the next file waiting to be decoded ahead that is not cached yet; false when none is left.
     // One that cannot be loaded is passed over quietly: its error comes when a screen asks for it.
     bool decodeNextAhead();
+    // The picture get() would load for `file` at `density` (without its id), or null where get() would
+    // report an error; it logs nothing and touches no cached state, so another thread may call it while
+    // the asset reader allows that.
+    std::unique_ptr<Texture> decodeQuietly(const std::string& file, float density) const;
+    // Where get() looks first for a picture it has not cached (null: nowhere); `pictures` must outlive
+    // that use.
+    void takeDecodedFrom(DecodedPictures* pictures) { decoded_ = pictures; }
 
 private:
     AssetReader& reader_;
@@ -63,11 +80,14 @@ private:
     std::unique_ptr<Texture> load(const std::string& file, std::string& reason) const;
     // The dense set's picture of `file`, or null; `present` says whether the file was there at all.
     std::unique_ptr<Texture> loadDense(const std::string& file, std::string& reason, bool& present) const;
+    // The picture of `file` as get() loads it itself: a failure logs its error and gives the placeholder.
+    std::unique_ptr<Texture> loadReportingErrors(const std::string& file) const;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
     std::vector<std::string> ahead_;  // in reverse order: the next one is at the back
     std::uint64_t nextId_ = 1;
     std::vector<std::uint64_t> forgotten_;
     float density_ = 1.0f;
+    DecodedPictures* decoded_ = nullptr;
 };
 
 // Decodes PNG bytes; false with a reason on failure.
