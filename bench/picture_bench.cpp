@@ -1,7 +1,9 @@
-// Cost of decoding the shipped pictures, and the share of it spent on the checks made before
-// stb_image sees a file (among them inflating the image data once into a buffer of its declared size).
+// Cost of decoding the shipped pictures, the share of it spent on the checks made before stb_image
+// sees a file (among them inflating the image data once, into a buffer of its declared size, and
+// storing it uncompressed for stb_image), and stb_image alone on the files as they are, the baseline.
 #include <benchmark/benchmark.h>
 #include <engine/texture_cache.h>
+#include <stb_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,8 +41,22 @@ void CheckEveryShippedPicture(benchmark::State& state) {
     const auto files = shippedPictures();
     for (auto _ : state) {
         for (const auto& bytes : files) {
-            std::vector<std::uint8_t> padded;
-            benchmark::DoNotOptimize(engine::pngProblem(bytes, padded));
+            std::vector<std::uint8_t> checked;
+            benchmark::DoNotOptimize(engine::pngProblem(bytes, checked));
+        }
+    }
+}
+
+// What decoding would cost if every file could be trusted: stb_image inflating each file itself.
+void DecodeEveryShippedPictureUnchecked(benchmark::State& state) {
+    const auto files = shippedPictures();
+    for (auto _ : state) {
+        for (const auto& bytes : files) {
+            int width = 0, height = 0, channels = 0;
+            stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                                    &channels, STBI_rgb_alpha);
+            benchmark::DoNotOptimize(pixels);
+            stbi_image_free(pixels);
         }
     }
 }
@@ -49,4 +65,5 @@ void CheckEveryShippedPicture(benchmark::State& state) {
 
 BENCHMARK(DecodeEveryShippedPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckEveryShippedPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeEveryShippedPictureUnchecked)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -29,14 +29,17 @@ bool is(const Chunk& chunk, const char* type) {
 // The chunks up to IEND. What the decoder would mishandle before it reads a pixel (each found by
 // the fuzzer): a chunk that claims more bytes than the file has makes it allocate that much, and an
 // empty first image data chunk makes it copy into a buffer it has not made.
-std::string readChunks(const std::vector<std::uint8_t>& bytes, std::vector<Chunk>& chunks) {
+// `ended` says whether IEND came.
+std::string readChunks(const std::vector<std::uint8_t>& bytes, std::vector<Chunk>& chunks, bool& ended) {
     bool seenImageData = false;
+    ended = false;
     for (std::size_t at = 8; at + 8 <= bytes.size();) {
         Chunk chunk;
         chunk.data = at + 8;
         chunk.length = readU32(bytes, at);
         std::memcpy(chunk.type, &bytes[at + 4], 4);
-        if (is(chunk, "IEND")) break;
+        ended = is(chunk, "IEND");
+        if (ended) break;
         if (chunk.length > bytes.size() - at - 8) return "a chunk runs past the end of the file";
         if (is(chunk, "IDAT")) {
             if (chunk.length == 0 && !seenImageData) return "empty image data chunk";
@@ -92,16 +95,20 @@ std::uint64_t inflatedSize(const Header& h) {
     return total;
 }
 
-// Inflates the image data into a buffer of exactly the declared size, so a small file cannot
-// inflate into gigabytes.
-std::string checkImageData(const std::vector<std::uint8_t>& bytes, const std::vector<Chunk>& chunks, const Header& h) {
+// The image data inflated into a buffer of exactly the declared size, so a small file cannot inflate
+// into gigabytes; false when it does not fill it exactly.
+// The inflated image data: left uninitialised until it is inflated over, since it is a picture's worth.
+struct Pixels {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+};
+
+bool inflateImageData(const std::vector<std::uint8_t>& bytes, const std::vector<Chunk>& chunks, bool apple,
+                      std::size_t expected, Pixels& pixels) {
     std::vector<const Chunk*> data;
-    bool apple = false;  // Apple's variant stores raw deflate data without the zlib header
     for (const Chunk& chunk : chunks) {
-        apple = apple || is(chunk, "CgBI");
         if (is(chunk, "IDAT")) data.push_back(&chunk);
     }
-    if (data.empty()) return "";  // the decoder refuses it without inflating anything
     // Most pictures keep their image data in one chunk: inflated where it lies, else joined first.
     std::vector<char> joined;
     const char* compressed = reinterpret_cast<const char*>(&bytes[data[0]->data]);
@@ -112,16 +119,13 @@ std::string checkImageData(const std::vector<std::uint8_t>& bytes, const std::ve
         compressed = joined.data();
         size = joined.size();
     }
-    const auto expected = static_cast<int>(inflatedSize(h));
-    const std::unique_ptr<char[]> pixels(new char[static_cast<std::size_t>(expected)]);
-    const int produced =
-        apple ? stbi_zlib_decode_noheader_buffer(pixels.get(), expected, compressed, static_cast<int>(size))
-              : stbi_zlib_decode_buffer(pixels.get(), expected, compressed, static_cast<int>(size));
-    if (produced != expected) {
-        return "image data is damaged or does not inflate to the " + std::to_string(h.width) + " x " +
-               std::to_string(h.height) + " pixels its header declares";
-    }
-    return "";
+    pixels.data.reset(new std::uint8_t[expected]);
+    pixels.size = expected;
+    char* out = reinterpret_cast<char*>(pixels.data.get());
+    const int length = static_cast<int>(expected), in = static_cast<int>(size);
+    const int produced = apple ? stbi_zlib_decode_noheader_buffer(out, length, compressed, in)
+                               : stbi_zlib_decode_buffer(out, length, compressed, in);
+    return produced == length;
 }
 
 void appendChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
@@ -132,33 +136,69 @@ void appendChunk(std::vector<std::uint8_t>& out, const char* type, const std::ve
     out.insert(out.end(), 4, 0);  // the decoder does not check the CRC
 }
 
-// The file again with each short palette filled up to 256 copies of its entry 0, and each
-// transparency table to match (opaque up to the old palette's end, then entry 0's alpha).
-std::vector<std::uint8_t> padPalettes(const std::vector<std::uint8_t>& bytes, const std::vector<Chunk>& chunks) {
+void appendU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// One image data chunk holding `pixels` as stored (uncompressed) deflate blocks, which the decoder
+// copies instead of inflating them a second time.
+void appendStoredImageData(std::vector<std::uint8_t>& out, const Pixels& pixels, bool apple) {
+    constexpr std::size_t kLargestBlock = 65535;
+    const std::size_t blocks = (pixels.size + kLargestBlock - 1) / kLargestBlock;
+    // Apple's variant has no zlib header; neither has a sum the decoder would read.
+    const std::size_t header = apple ? 0 : 2, sum = apple ? 0 : 4;
+    appendU32(out, static_cast<std::uint32_t>(header + blocks * 5 + pixels.size + sum));
+    out.insert(out.end(), {'I', 'D', 'A', 'T'});
+    if (!apple) out.insert(out.end(), {0x78, 0x01});
+    for (std::size_t at = 0; at < pixels.size; at += kLargestBlock) {
+        const std::size_t n = std::min(kLargestBlock, pixels.size - at);
+        const bool last = at + n == pixels.size;
+        out.insert(out.end(), {std::uint8_t(last ? 1 : 0), std::uint8_t(n), std::uint8_t(n >> 8),
+                               std::uint8_t(~n & 0xFF), std::uint8_t((~n >> 8) & 0xFF)});
+        out.insert(out.end(), &pixels.data[at], &pixels.data[at] + n);
+    }
+    out.insert(out.end(), sum, 0);
+    out.insert(out.end(), 4, 0);  // the chunk's CRC, which the decoder does not check either
+}
+
+// The file again for the decoder: its image data already inflated, and, when `padPalette`, a short
+// palette filled up to 256 copies of its entry 0 with its transparency table to match (opaque up to
+// the old palette's end, then entry 0's alpha), so an index past it never reads garbage. A file
+// without an end stays without one, for the decoder to refuse.
+std::vector<std::uint8_t> checkedFile(const std::vector<std::uint8_t>& bytes, const std::vector<Chunk>& chunks,
+                                      bool ended, const Pixels& pixels, bool apple, bool padPalette) {
     std::vector<std::uint8_t> out(bytes.begin(), bytes.begin() + 8);
+    out.reserve(bytes.size() + pixels.size + pixels.size / 8192 + 1024);
     std::size_t entries = 0;
+    bool imageDataWritten = false;
     for (const Chunk& chunk : chunks) {
+        if (is(chunk, "IDAT")) {
+            if (!imageDataWritten) appendStoredImageData(out, pixels, apple);
+            imageDataWritten = true;
+            continue;
+        }
         std::vector<std::uint8_t> data(&bytes[chunk.data], &bytes[chunk.data] + chunk.length);
-        if (is(chunk, "PLTE") && chunk.length >= 3 && chunk.length % 3 == 0 && chunk.length < 256 * 3) {
+        if (padPalette && is(chunk, "PLTE") && chunk.length >= 3 && chunk.length % 3 == 0 && chunk.length < 256 * 3) {
             entries = chunk.length / 3;
             for (std::size_t i = entries; i < 256; ++i) data.insert(data.end(), data.begin(), data.begin() + 3);
-        } else if (is(chunk, "tRNS") && entries > 0 && chunk.length <= entries) {
+        } else if (padPalette && is(chunk, "tRNS") && entries > 0 && chunk.length <= entries) {
             const std::uint8_t firstAlpha = data.empty() ? 255 : data[0];
             data.resize(entries, 255);
             data.resize(256, firstAlpha);
         }
         appendChunk(out, chunk.type, data);
     }
-    appendChunk(out, "IEND", {});
+    if (ended) appendChunk(out, "IEND", {});
     return out;
 }
 
 }  // namespace
 
-std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& padded) {
-    padded.clear();
+std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& checked) {
+    checked.clear();
     std::vector<Chunk> chunks;
-    std::string problem = readChunks(bytes, chunks);
+    bool ended = false;
+    std::string problem = readChunks(bytes, chunks, ended);
     if (!problem.empty()) return problem;
     // A header the decoder would refuse it refuses before inflating anything: leave that to it.
     if (chunks.empty() || !is(chunks[0], "IHDR") || chunks[0].length != 13) return "";
@@ -178,8 +218,15 @@ std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::
                std::to_string(channels(h.colour) * h.depth) + " bits a pixel would take more than " +
                std::to_string(kMaxPictureBytes >> 20) + " MB";
     }
-    problem = checkImageData(bytes, chunks, h);
-    if (!problem.empty()) return problem;
+    const bool apple = std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return is(c, "CgBI"); });
+    const bool hasImageData = std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return is(c, "IDAT"); });
+    // Without image data the decoder refuses it without inflating anything.
+    if (!hasImageData) return "";
+    Pixels pixels;
+    if (!inflateImageData(bytes, chunks, apple, static_cast<std::size_t>(inflatedSize(h)), pixels)) {
+        return "image data is damaged or does not inflate to the " + std::to_string(h.width) + " x " +
+               std::to_string(h.height) + " pixels its header declares";
+    }
     // One of each, as PNG says: padding many tiny ones would multiply the file's size.
     for (const char* table : {"PLTE", "tRNS"}) {
         if (std::count_if(chunks.begin(), chunks.end(), [table](const Chunk& c) { return is(c, table); }) > 1) {
@@ -188,7 +235,7 @@ std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::
     }
     const bool shortPalette =
         std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return is(c, "PLTE") && c.length < 256 * 3; });
-    if (h.colour == 3 && shortPalette) padded = padPalettes(bytes, chunks);
+    checked = checkedFile(bytes, chunks, ended, pixels, apple, h.colour == 3 && shortPalette);
     return "";
 }
 

@@ -14,9 +14,11 @@ constexpr int kMaxPictureSide = 4096;
 constexpr std::size_t kMaxPictureBytes = std::size_t{64} << 20;
 
 // Empty when the PNG `bytes` may be decoded; otherwise the reason it must not be. Chunks must lie
-// inside the file, the picture must fit kMaxPictureBytes, and its image data must inflate to no
-// more than its header declares. A palette with fewer than 256 entries is padded with copies of
-// entry 0 into `padded` (the bytes to decode instead), so an index past it never reads garbage.
-std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& padded);
+// inside the file, the picture must fit kMaxPictureBytes, and its image data must inflate to exactly
+// what its header declares. Inflating it is most of a decode, so `checked` then holds the bytes to
+// decode instead (unless it is empty): the same picture with that inflated data stored uncompressed,
+// and a palette of fewer than 256 entries padded with copies of entry 0, so an index past it never
+// reads garbage.
+std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& checked);
 
 }  // namespace engine

@@ -58,10 +58,10 @@ bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string
         error = "file too large";
         return false;
     }
-    std::vector<std::uint8_t> padded;
-    error = pngProblem(bytes, padded);
+    std::vector<std::uint8_t> checked;
+    error = pngProblem(bytes, checked);
     if (!error.empty()) return false;
-    const std::vector<std::uint8_t>& file = padded.empty() ? bytes : padded;
+    const std::vector<std::uint8_t>& file = checked.empty() ? bytes : checked;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, STBI_rgb_alpha);

@@ -135,6 +135,35 @@ TEST(DecodePng, DecodesInterlacedAndPackedPicturesOfTheDeclaredSize) {
     EXPECT_EQ(interlaced.rgba[12], 40);
 }
 
+// The image data of a big picture split over several chunks, with more than one stored block's worth of
+// it (65535 bytes) once inflated: every row lands where it belongs.
+TEST(DecodePng, ImageDataSplitOverChunksDecodesWhole) {
+    constexpr std::uint32_t kWidth = 200, kHeight = 100;
+    std::vector<std::uint8_t> raw;
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        raw.push_back(0);  // no filter
+        for (std::uint32_t x = 0; x < kWidth; ++x)
+            raw.insert(raw.end(), {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y), 255});
+    }
+    const std::vector<std::uint8_t> data = stored(raw);
+    const std::size_t third = data.size() / 3;
+    const std::vector<std::uint8_t> png =
+        pngOf({header(kWidth, kHeight, 8, 6), chunk("IDAT", {data.begin(), data.begin() + third}),
+               chunk("IDAT", {data.begin() + third, data.begin() + 2 * third}),
+               chunk("IDAT", {data.begin() + 2 * third, data.end()}), chunk("IEND", {})});
+    engine::Texture texture;
+    std::string error;
+    ASSERT_TRUE(engine::decodePng(png, texture, error)) << error;
+    ASSERT_EQ(texture.rgba.size(), std::size_t{kWidth} * kHeight * 4);
+    for (const auto& [x, y] : {std::pair{0u, 0u}, {199u, 0u}, {17u, 81u}, {199u, 99u}}) {
+        const std::uint8_t* texel = &texture.rgba[(y * kWidth + x) * 4];
+        EXPECT_EQ(texel[0], std::uint8_t(x)) << x << "," << y;
+        EXPECT_EQ(texel[1], std::uint8_t(y)) << x << "," << y;
+        EXPECT_EQ(texel[2], std::uint8_t(x ^ y)) << x << "," << y;
+    }
+    EXPECT_TRUE(texture.opaque);
+}
+
 // An index past the palette shows entry 0, as if the palette were full of it, never stack bytes.
 TEST(DecodePng, PaletteIndicesPastThePaletteShowItsFirstEntry) {
     const std::vector<std::uint8_t> plte = chunk("PLTE", {200, 10, 20, 0, 0, 255});
