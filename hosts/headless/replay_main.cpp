@@ -9,6 +9,10 @@
 #include <string>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "hosts/files/assets_folder.h"
 #include "hosts/files/default_assets_folder.h"
 #include "hosts/headless/headless_host.h"
@@ -81,6 +85,16 @@ bool readScript(const std::string& path, std::string& text, std::string& reason)
     return true;
 }
 
+// A replay lasts a fraction of a second and decodes pictures of megabytes one after another: freed
+// memory is kept for the next instead of going back to the system and being faulted in again, which
+// cost a quarter of the decoding.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
 // Decoding the pictures is most of a replay's work; beyond a few threads the game itself is the wait.
 int pictureThreads() {
     constexpr unsigned kMostThreads = 4;
@@ -91,6 +105,7 @@ int pictureThreads() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepFreedMemory();
     Options options;
     options.assetsDir = files::defaultAssetsFolder(argv[0]);
     if (!parseOptions(argc, argv, options)) {
