@@ -32,7 +32,8 @@ public:
     ~HeadlessHost() override;
 
     // Before launch: decodes every picture of the asset manifest on `threads` worker threads while the game
-    // runs, so a replay seldom waits for one. Ids, error lines and the trace stay as without it.
+    // runs, so a replay seldom waits for one. Ids, error lines and the trace stay as without it. The
+    // workers call read(), so a host that overrides it must allow calls from several threads.
     void decodePicturesAhead(int threads);
     // Starts the game as a phone host would: start hook, context attributes, launch finished.
     void launch();
