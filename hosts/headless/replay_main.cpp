@@ -95,9 +95,10 @@ void keepFreedMemory() {
 #endif
 }
 
-// Decoding the pictures is most of a replay's work; beyond a few threads the game itself is the wait.
+// Decoding the pictures is most of a replay's work; past six threads (measured with 2 to 8) the game
+// itself is the wait.
 int pictureThreads() {
-    constexpr unsigned kMostThreads = 4;
+    constexpr unsigned kMostThreads = 6;
     const unsigned cores = std::thread::hardware_concurrency();
     return static_cast<int>(std::min(kMostThreads, cores > 1 ? cores - 1 : 1));
 }
