@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace sdl_render {
 
@@ -70,7 +71,7 @@ std::uint64_t fixedQuotient(long numerator, long divisor) {
 // pixel and its steps, each cut down to whole fixed-point units. At pixel k of row j that loses less than
 // 1 + j + k units; adding the box's width plus height puts the value above the exact one and less than
 // that far above it, which leaves the whole texel as SDL's exact division gives it whenever
-// area x (width + height) < 2^40 (triangles of up to some 10^8 pixels).
+// area x (width + height) < 2^40: on the game's canvas, for triangles of up to some 70 million pixels.
 struct FixedTexel {
     std::uint64_t rowStart, perPixel, perRow;
     FixedTexel(long atBoxStart, long stepX, long stepY, long area, long boxSpan)
@@ -80,59 +81,117 @@ struct FixedTexel {
     std::uint64_t at(long k) const { return rowStart + perPixel * static_cast<std::uint64_t>(k); }
 };
 
-// The quad's tint and opacity as tables over a texel's channels, SDL's rounding included: tint, opacity,
-// then straight alpha made premultiplied, each divided down.
+// Four pixels at a time, a channel in each 16-bit lane: the compiler's vector types, which become SSE2
+// or NEON. Of a 32-bit pixel, its even bytes make one word of two lanes and its odd bytes another.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Pixels = std::uint32_t __attribute__((vector_size(16)));
+
+Lanes evenBytes(Pixels p) {
+    return (Lanes)p & 0xff;
+}
+
+Lanes oddBytes(Pixels p) {
+    return (Lanes)p >> 8;
+}
+
+// x / 255 cut down, exact for 0 <= x < 65535, as SDL's divisions give it.
+Lanes divideBy255(Lanes x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// A sum of at most 510 held at 255: its bit 8 fills the low byte.
+Lanes saturated(Lanes sum) {
+    const Lanes over = sum >> 8;
+    return (sum | ((over << 8) - over)) & 0xff;
+}
+
+// The quad's tint and opacity, lined up with a texel's lanes: red and blue swapped into the surface's
+// order, and green beside alpha.
 struct Tint {
-    std::uint8_t red[256], green[256], blue[256], alpha[256];
+    Lanes blueRed, greenAlpha;
 };
 
-// x / 255 cut down, exact for 0 <= x < 65535, in each 16-bit half of a word at once.
-constexpr std::uint32_t kHalves = 0x00010001u, kLowBytes = 0x00ff00ffu;
-std::uint32_t divideBy255(std::uint32_t x) {
-    return ((x + kHalves + ((x >> 8) & kLowBytes)) >> 8) & kLowBytes;
+Tint tintLanes(SDL_Color c) {
+    return {Lanes{c.b, c.r, c.b, c.r, c.b, c.r, c.b, c.r}, Lanes{c.g, c.a, c.g, c.a, c.g, c.a, c.g, c.a}};
 }
 
-void fillTable(std::uint8_t table[256], std::uint8_t scale) {
-    for (std::uint32_t i = 0; i < 256; ++i) table[i] = static_cast<std::uint8_t>(divideBy255(i * scale));
-}
-
-Tint tintTables(SDL_Color tint) {
-    Tint t;
-    fillTable(t.red, tint.r);
-    fillTable(t.green, tint.g);
-    fillTable(t.blue, tint.b);
-    fillTable(t.alpha, tint.a);
-    return t;
-}
-
-// One texel over one XRGB8888 pixel, red and blue side by side in one word, green alone. A texel that
-// ends up clear leaves the pixel as it was, as SDL's sums do.
+// Four RGBA texels over four XRGB8888 pixels in SDL's order of rounding: tint and opacity, then straight
+// alpha made premultiplied, then the blend, each divided down. A texel that ends up clear leaves its pixel's
+// colour as it was.
 template <bool additive>
-void blend(std::uint32_t& pixel, const std::uint8_t* texel, const Tint& tint) {
-    const std::uint32_t a = tint.alpha[texel[3]];
-    if (a == 0) return;
-    const std::uint32_t redBlue =
-        divideBy255(((static_cast<std::uint32_t>(tint.red[texel[0]]) << 16) | tint.blue[texel[2]]) * a);
-    const std::uint32_t green = divideBy255(tint.green[texel[1]] * a) << 8;
-    const std::uint32_t under = pixel;
+[[gnu::always_inline]] inline Pixels blend(Pixels texels, Pixels under, const Tint& tint) {
+    const Lanes redBlue = evenBytes(texels);
+    const Lanes blueRed = (Lanes)(((Pixels)redBlue << 16) | ((Pixels)redBlue >> 16));
+    const Lanes tintedBlueRed = divideBy255(blueRed * tint.blueRed);
+    const Lanes tintedGreenAlpha = divideBy255(oddBytes(texels) * tint.greenAlpha);
+    const Lanes alpha = (Lanes)(((Pixels)tintedGreenAlpha >> 16) * 0x10001u);
+    const Lanes sourceBlueRed = divideBy255(tintedBlueRed * alpha);
+    const Lanes sourceGreen = divideBy255(tintedGreenAlpha * alpha);
+    const Lanes underBlueRed = evenBytes(under), underGreen = oddBytes(under);
+    Lanes blueRedOut, greenOut;
     if (additive) {
-        // Each channel's sum is at most 510: bit 8 of a half says it overflowed, and fills the half.
-        const std::uint32_t sumRedBlue = redBlue + (under & kLowBytes);
-        const std::uint32_t sumGreen = green + (under & 0xff00u);
-        pixel = ((sumRedBlue | ((sumRedBlue >> 8) & kHalves) * 0xffu) & kLowBytes) |
-                ((sumGreen | ((sumGreen >> 8) & 0x100u) * 0xffu) & 0xff00u);
+        blueRedOut = saturated(sourceBlueRed + underBlueRed);
+        greenOut = saturated(sourceGreen + underGreen);
     } else {
-        // A premultiplied channel is at most its alpha, so no sum carries into its neighbour.
-        const std::uint32_t left = 255 - a;
-        pixel = redBlue + divideBy255((under & kLowBytes) * left) + green +
-                (divideBy255(((under >> 8) & 0xffu) * left) << 8);
+        // A premultiplied channel is at most its alpha, so no sum passes 255.
+        const Lanes left = 255 - alpha;
+        blueRedOut = sourceBlueRed + divideBy255(underBlueRed * left);
+        greenOut = sourceGreen + divideBy255(underGreen * left);
     }
+    return ((Pixels)blueRedOut | ((Pixels)greenOut << 8)) & 0x00ffffffu;
 }
 
 struct TexturePixels {
     const std::uint8_t* texels;
     long width;
 };
+
+// The pixels of one row's span, from texel coordinates (tu, tv) that step by (du, dv) a pixel.
+template <bool additive>
+void fillSpan(std::uint32_t* pixel, long count, std::uint64_t tu, std::uint64_t tv, std::uint64_t du, std::uint64_t dv,
+              TexturePixels texture, const Tint& tint) {
+    const auto nextTexel = [&] {
+        const long at = static_cast<long>(tv >> kFractionBits) * texture.width + static_cast<long>(tu >> kFractionBits);
+        std::uint32_t texel;
+        std::memcpy(&texel, texture.texels + at * 4, sizeof texel);
+        tu += du;
+        tv += dv;
+        return texel;
+    };
+    for (; count >= 4; count -= 4, pixel += 4) {
+        const Pixels texels = {nextTexel(), nextTexel(), nextTexel(), nextTexel()};
+        Pixels under;
+        std::memcpy(&under, pixel, sizeof under);
+        under = blend<additive>(texels, under, tint);
+        std::memcpy(pixel, &under, sizeof under);
+    }
+    if (count == 0) return;
+    // The last one to three pixels, lane by lane.
+    Pixels texels = {}, under = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i < count) {
+            texels[i] = nextTexel();
+            under[i] = pixel[i];
+        }
+    }
+    under = blend<additive>(texels, under, tint);
+    for (int i = 0; i < 3; ++i) {
+        if (i < count) pixel[i] = under[i];
+    }
+}
+
+// A turned picture's rows are short and a surface's pitch apart, too far for the processor to fetch them
+// ahead by itself, and the surface has left the cache since the frame was cleared: each span asks for the
+// same span a few rows down.
+constexpr long kRowsAhead = 4;
+constexpr long kCacheLine = 64;
+
+void prefetchSpan(const std::uint32_t* span, long count, long offset) {
+    const std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(span) + static_cast<std::uintptr_t>(offset);
+    for (long b = 0; b < count * 4 + kCacheLine; b += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead + static_cast<std::uintptr_t>(b)), 1);
+    }
+}
 
 template <bool additive>
 void fillTriangle(SDL_Surface* target, const SDL_Rect& clip, TexturePixels texture, const GridPoint dst[3],
@@ -198,12 +257,8 @@ void fillTriangle(SDL_Surface* target, const SDL_Rect& clip, TexturePixels textu
         for (int i = 0; i < risingCount; ++i) from = std::max(from, -rising[i].q);
         for (int i = 0; i < fallingCount; ++i) to = std::min(to, falling[i].q + 1);
         if (from < to) {
-            std::uint64_t tu = u.at(from), tv = v.at(from);
-            for (long k = from; k < to; ++k, tu += u.perPixel, tv += v.perPixel) {
-                const long texel =
-                    static_cast<long>(tv >> kFractionBits) * texture.width + static_cast<long>(tu >> kFractionBits);
-                blend<additive>(row[k], texture.texels + texel * 4, tint);
-            }
+            prefetchSpan(row + from, to - from, kRowsAhead * target->pitch);
+            fillSpan<additive>(row + from, to - from, u.at(from), v.at(from), u.perPixel, v.perPixel, texture, tint);
         }
         for (int i = 0; i < risingCount; ++i) rising[i].next();
         for (int i = 0; i < fallingCount; ++i) falling[i].next();
@@ -230,13 +285,14 @@ void fillTurned(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture
         src[i] = {static_cast<long>(corners[i].tex_coord.x * static_cast<float>(texture.width)),
                   static_cast<long>(corners[i].tex_coord.y * static_cast<float>(texture.height))};
     }
-    const Tint tables = tintTables(tint);
+    const Tint tintOf = tintLanes(tint);
     const TexturePixels pixels{texture.rgba.data(), texture.width};
     for (const int* triangle : {kFirst, kSecond}) {
         const GridPoint d[3] = {dst[triangle[0]], dst[triangle[1]], dst[triangle[2]]};
         GridPoint s[3] = {src[triangle[0]], src[triangle[1]], src[triangle[2]]};
         // The texel rectangle's far edges are inside it: coordinates on them step back by one. Every texel
-        // the filler reads lies between the corners', so corners kept inside the picture need no clamping.
+        // the filler reads lies between the corners' texels, so with the corners inside the picture (the
+        // game's texture rectangles always are; others are pulled in to its edge) no pixel needs clamping.
         const long maxX = std::max({s[0].x, s[1].x, s[2].x}), minX = std::min({s[0].x, s[1].x, s[2].x});
         const long maxY = std::max({s[0].y, s[1].y, s[2].y}), minY = std::min({s[0].y, s[1].y, s[2].y});
         for (GridPoint& p : s) {
@@ -246,9 +302,9 @@ void fillTurned(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture
             p.y = std::clamp<long>(p.y, 0, texture.height - 1);
         }
         if (additive) {
-            fillTriangle<true>(target, clip, pixels, d, s, tables);
+            fillTriangle<true>(target, clip, pixels, d, s, tintOf);
         } else {
-            fillTriangle<false>(target, clip, pixels, d, s, tables);
+            fillTriangle<false>(target, clip, pixels, d, s, tintOf);
         }
     }
 }
