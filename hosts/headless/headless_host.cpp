@@ -45,7 +45,9 @@ HeadlessHost::HeadlessHost(std::string assetsDir, std::uint64_t seed)
 }
 
 HeadlessHost::~HeadlessHost() {
+    // The workers read through this host: they stop before any of it goes.
     engine_->textures().takeDecodedFrom(nullptr);
+    pictureWorkers_.reset();
 }
 
 void HeadlessHost::decodePicturesAhead(int threads) {
