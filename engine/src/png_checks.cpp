@@ -28,8 +28,8 @@ bool is(const Chunk& chunk, const char* type) {
 
 // The chunks up to IEND. What the decoder would mishandle before it reads a pixel (each found by
 // the fuzzer): a chunk that claims more bytes than the file has makes it allocate that much, and an
-// empty first image data chunk makes it copy into a buffer it has not made.
-// `ended` says whether IEND came.
+// empty first image data chunk makes it copy into a buffer it has not made. `ended` says whether
+// IEND came.
 std::string readChunks(const std::vector<std::uint8_t>& bytes, std::vector<Chunk>& chunks, bool& ended) {
     bool seenImageData = false;
     ended = false;
@@ -95,14 +95,14 @@ std::uint64_t inflatedSize(const Header& h) {
     return total;
 }
 
-// The image data inflated into a buffer of exactly the declared size, so a small file cannot inflate
-// into gigabytes; false when it does not fill it exactly.
 // The inflated image data: left uninitialised until it is inflated over, since it is a picture's worth.
 struct Pixels {
     std::unique_ptr<std::uint8_t[]> data;
     std::size_t size = 0;
 };
 
+// The image data inflated into a buffer of exactly the declared size, so a small file cannot inflate
+// into gigabytes; false when it does not fill it exactly.
 bool inflateImageData(const std::vector<std::uint8_t>& bytes, const std::vector<Chunk>& chunks, bool apple,
                       std::size_t expected, Pixels& pixels) {
     std::vector<const Chunk*> data;
