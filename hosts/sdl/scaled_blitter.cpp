@@ -46,8 +46,9 @@ PixelPair widened(const std::uint32_t pixels[2]) {
 // Two target pixels of a row that reads one source row: the texels mixed in 128ths, then blended as SDL's
 // blit without tint or opacity does, d + (s - d) * a / 256 rounded down, written as (d * (256 - a) +
 // s * a) / 256 so that every step fits 16 bits; its shortcut at alpha 255 is the same sum with a = 256.
-void blendPlainPair(std::uint32_t* pixels, const std::uint8_t* row, const std::size_t offsets[2],
-                    PixelPair columnWeights) {
+// Always inlined: it runs for every pair of pixels of the row, and a call would cost as much as its work.
+[[gnu::always_inline]] inline void blendPlainPair(std::uint32_t* pixels, const std::uint8_t* row,
+                                                  const std::size_t offsets[2], PixelPair columnWeights) {
     std::uint32_t left[2], right[2];
     for (int i = 0; i < 2; ++i) {
         std::memcpy(&left[i], row + offsets[i], 4);
