@@ -37,7 +37,7 @@ Sample sampleAt(int i, int source, int placed) {
 using PixelPair = std::uint16_t __attribute__((vector_size(16)));
 using PixelPairBytes = std::uint8_t __attribute__((vector_size(8)));
 
-PixelPair widened(const std::uint32_t pixels[2]) {
+PixelPair asLanes(const std::uint32_t pixels[2]) {
     PixelPairBytes bytes;
     std::memcpy(&bytes, pixels, sizeof bytes);
     return __builtin_convertvector(bytes, PixelPair);
@@ -55,14 +55,14 @@ PixelPair widened(const std::uint32_t pixels[2]) {
         std::memcpy(&right[i], row + offsets[i] + 4, 4);
     }
     const PixelPair texel =
-        (widened(left) * (kWeightOne - columnWeights) + widened(right) * columnWeights) >> kWeightBits;
+        (asLanes(left) * (kWeightOne - columnWeights) + asLanes(right) * columnWeights) >> kWeightBits;
     PixelPair alpha = __builtin_shufflevector(texel, texel, 3, 3, 3, 3, 7, 7, 7, 7);
     alpha -= reinterpret_cast<PixelPair>(alpha == 255);
     // The texture's red, green, blue, alpha over the surface's blue, green, red and unused byte.
     const PixelPair over = __builtin_shufflevector(texel, texel, 2, 1, 0, 3, 6, 5, 4, 7);
     std::uint32_t under[2];
     std::memcpy(under, pixels, sizeof under);
-    PixelPair blended = (widened(under) * (256 - alpha) + over * alpha) >> 8;
+    PixelPair blended = (asLanes(under) * (256 - alpha) + over * alpha) >> 8;
     blended &= PixelPair{255, 255, 255, 0, 255, 255, 255, 0};
     const PixelPairBytes out = __builtin_convertvector(blended, PixelPairBytes);
     std::memcpy(pixels, &out, sizeof out);
@@ -75,7 +75,7 @@ struct Texel {
 
 constexpr std::uint32_t kLanes = 0x00ff00ff;
 
-// SDL's SSE2 bilinear step when a row takes one source row alone: the two texels mixed in 128ths.
+// A stretched texel of a row that reads one source row: the two texels mixed in 128ths, rounded down.
 Texel mixColumns(const std::uint8_t* texels, std::uint32_t columnWeight) {
     std::uint32_t left = 0, right = 0;
     std::memcpy(&left, texels, 4);
@@ -87,11 +87,11 @@ Texel mixColumns(const std::uint8_t* texels, std::uint32_t columnWeight) {
 }
 
 // Two 16-bit lanes of a word moved apart into the two halves of a 64-bit word.
-std::uint64_t widened(std::uint32_t lanes) {
+std::uint64_t spreadLanes(std::uint32_t lanes) {
     return (lanes & 0xffffu) | (std::uint64_t{lanes >> 16} << 32);
 }
 
-// SDL's SSE2 bilinear step: the two rows mixed, then the two columns, shifted down once at the end.
+// A stretched texel as SDL mixes four: the two rows, then the two columns, rounded down once at the end.
 Texel mixFour(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t rowWeight,
               std::uint32_t columnWeight) {
     std::uint32_t texel[4] = {};
@@ -101,8 +101,8 @@ Texel mixFour(const std::uint8_t* top, const std::uint8_t* bottom, std::uint32_t
     std::memcpy(&texel[3], bottom + 4, 4);
     const std::uint32_t topWeight = kWeightOne - rowWeight, leftWeight = kWeightOne - columnWeight;
     const auto mixRows = [&](int column, int shift) {
-        return widened(((texel[column] >> shift) & kLanes) * topWeight +
-                       ((texel[column + 2] >> shift) & kLanes) * rowWeight);
+        return spreadLanes(((texel[column] >> shift) & kLanes) * topWeight +
+                           ((texel[column + 2] >> shift) & kLanes) * rowWeight);
     };
     const auto mix = [&](int shift) {
         const std::uint64_t mixed =
@@ -151,6 +151,11 @@ std::uint32_t blendTinted(std::uint32_t under, Texel t, SDL_Color tint, bool add
 SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{};
+}
+
+// True for a coordinate that converts to a pixel without overflow, far beyond any surface (and not NaN).
+bool withinPixels(float v) {
+    return v > -1e8f && v < 1e8f;
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -225,13 +230,18 @@ bool stretchedCopyOf(const SDL_Surface* target, const SDL_Rect& clip, const engi
     const SDL_Vertex& topLeft = corners[3];
     const SDL_Vertex& bottomRight = corners[1];
     const float width = static_cast<float>(texture.width), height = static_cast<float>(texture.height);
-    SDL_Rect& s = copy.source;
-    s.x = static_cast<int>(topLeft.tex_coord.x * width);
-    s.y = static_cast<int>(topLeft.tex_coord.y * height);
-    s.w = static_cast<int>(bottomRight.tex_coord.x * width - static_cast<float>(s.x));
-    s.h = static_cast<int>(bottomRight.tex_coord.y * height - static_cast<float>(s.y));
+    const float u0 = topLeft.tex_coord.x * width, v0 = topLeft.tex_coord.y * height;
+    const float u1 = bottomRight.tex_coord.x * width, v1 = bottomRight.tex_coord.y * height;
     const float placedWidth = bottomRight.position.x - topLeft.position.x;
     const float placedHeight = bottomRight.position.y - topLeft.position.y;
+    for (float v : {u0, v0, u1, v1, topLeft.position.x, topLeft.position.y, placedWidth, placedHeight}) {
+        if (!withinPixels(v)) return false;
+    }
+    SDL_Rect& s = copy.source;
+    s.x = static_cast<int>(u0);
+    s.y = static_cast<int>(v0);
+    s.w = static_cast<int>(u1 - static_cast<float>(s.x));
+    s.h = static_cast<int>(v1 - static_cast<float>(s.y));
     if (s.w < 2 || s.h < 2 || placedWidth <= 0 || placedHeight <= 0) return false;
     if (s.x < 0 || s.y < 0 || s.x + s.w > texture.width || s.y + s.h > texture.height) return false;
     copy.placed = {static_cast<int>(topLeft.position.x), static_cast<int>(topLeft.position.y),

@@ -16,9 +16,9 @@ struct UprightCopy {
 
 // True, with `copy` set, when SDL's software renderer would draw the upright quad `corners` (target
 // pixels and normalised texture coordinates, as drawTexturedQuad hands them over) of `texture` on `target`
-// inside `clip` as a stretched copy that blitStretched gives to the bit. False for a copy at its own size
-// (SDL's plain blit is as quick), a mirrored quad, and one that SDL would stretch only in part because it
-// lies inside the surface but crosses the clip.
+// inside `clip` as a stretched copy that blitStretched gives to the bit. False for a copy at its own size,
+// which SDL blits without stretching, a mirrored quad, and one that SDL would stretch only in part because
+// it lies inside the surface but crosses the clip.
 bool stretchedCopyOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
                      const SDL_Vertex corners[4], UprightCopy& copy);
 
