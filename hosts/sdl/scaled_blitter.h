@@ -1,7 +1,8 @@
 #pragma once
-// Draws upright, stretched pictures straight into an XRGB8888 surface: the pixels SDL's software renderer
-// gives for a stretched copy of a texture with linear scaling, with each row's and column's texels and
-// weights worked out once, and without the intermediate surfaces SDL stretches into before it blends.
+// Draws upright pictures stretched across (the ad overlay's veil) straight into an XRGB8888 surface: the
+// pixels SDL's software renderer gives for a stretched copy of a texture with linear scaling, with each
+// column's texels and weights worked out once, and without the surface the size of the whole quad that
+// SDL stretches into before it blends.
 
 #include <SDL.h>
 #include <engine/texture_cache.h>
@@ -15,16 +16,17 @@ struct UprightCopy {
 };
 
 // True, with `copy` set, when SDL's software renderer would draw the upright quad `corners` (target
-// pixels and normalised texture coordinates, as drawTexturedQuad hands them over) of `texture` on `target`
-// inside `clip` as a stretched copy that blitStretched gives to the bit. False for a copy at its own size,
-// which SDL blits without stretching, a mirrored quad, and one that SDL would stretch only in part because
-// it lies inside the surface but crosses the clip.
-bool stretchedCopyOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
-                     const SDL_Vertex corners[4], UprightCopy& copy);
+// pixels, untinted colour and normalised texture coordinates, as drawTexturedQuad hands them over) of
+// `texture`, blended by `blend`, on `target` inside `clip` as a copy stretched across only, at its own
+// height, which blitStretchedAcross gives to the bit. Everything else is left to SDL, whose stretch and
+// blit are as quick or quicker there: a tint, opacity or added light, a stretch up or down, a copy at its
+// own size, a mirrored quad, and one inside the surface that crosses the clip, which SDL stretches only
+// in part.
+bool stretchedAcrossOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
+                       const SDL_Vertex corners[4], SDL_BlendMode blend, UprightCopy& copy);
 
-// Draws `copy` of `texture` into `target` inside `clip`, tinted by `tint` (its alpha is the opacity),
-// blended over what is there or, with `additive`, adding light.
-void blitStretched(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture, const UprightCopy& copy,
-                   SDL_Color tint, bool additive);
+// Draws `copy` of `texture` into `target` inside `clip`, blended over what is there.
+void blitStretchedAcross(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
+                         const UprightCopy& copy);
 
 }  // namespace sdl_render

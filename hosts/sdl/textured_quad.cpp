@@ -85,9 +85,9 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
     if (localToCanvas.b == 0.0f && localToCanvas.c == 0.0f) {
         UprightCopy copy{};
         if (fill != nullptr && fill->picture != nullptr &&
-            stretchedCopyOf(fill->surface, fill->clip, *fill->picture, vertices, copy)) {
+            stretchedAcrossOf(fill->surface, fill->clip, *fill->picture, vertices, blend, copy)) {
             SDL_RenderFlush(target);
-            blitStretched(fill->surface, fill->clip, *fill->picture, copy, tint, blend == SDL_BLENDMODE_ADD);
+            blitStretchedAcross(fill->surface, fill->clip, *fill->picture, copy);
             return;
         }
         SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);
