@@ -43,26 +43,69 @@ PixelPair asLanes(const std::uint32_t pixels[2]) {
     return __builtin_convertvector(bytes, PixelPair);
 }
 
-// Two target pixels: their texels of `row` mixed in 128ths and rounded down, as SDL stretches, then
-// blended as SDL's blit without tint or opacity does, d + (s - d) * a / 256 rounded down, written as
-// (d * (256 - a) + s * a) / 256 so that every step fits 16 bits; its shortcut at alpha 255 is the same
-// sum with a = 256. Always inlined: it runs for every pair of pixels, and a call costs as much as its work.
-[[gnu::always_inline]] inline void blendPair(std::uint32_t* pixels, const std::uint8_t* row,
-                                             const std::size_t offsets[2], PixelPair columnWeights) {
+// Two stretched texels of `row`: each pair of texels mixed in 128ths and rounded down, as SDL stretches.
+[[gnu::always_inline]] inline PixelPair mixedPair(const std::uint8_t* row, const std::size_t offsets[2],
+                                                  PixelPair columnWeights) {
     std::uint32_t left[2], right[2];
     for (int i = 0; i < 2; ++i) {
         std::memcpy(&left[i], row + offsets[i], 4);
         std::memcpy(&right[i], row + offsets[i] + 4, 4);
     }
-    const PixelPair texel =
-        (asLanes(left) * (kWeightOne - columnWeights) + asLanes(right) * columnWeights) >> kWeightBits;
-    PixelPair alpha = __builtin_shufflevector(texel, texel, 3, 3, 3, 3, 7, 7, 7, 7);
-    alpha -= reinterpret_cast<PixelPair>(alpha == 255);
-    // The texture's red, green, blue, alpha over the surface's blue, green, red and unused byte.
-    const PixelPair over = __builtin_shufflevector(texel, texel, 2, 1, 0, 3, 6, 5, 4, 7);
+    return (asLanes(left) * (kWeightOne - columnWeights) + asLanes(right) * columnWeights) >> kWeightBits;
+}
+
+// x / 255 rounded down, for x up to 255 * 255, without a division.
+PixelPair divided255(PixelPair x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+PixelPair alphaOf(PixelPair texels) {
+    return __builtin_shufflevector(texels, texels, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+// The texture's red, green, blue, alpha over the surface's blue, green, red and unused byte.
+PixelPair inSurfaceOrder(PixelPair texels) {
+    return __builtin_shufflevector(texels, texels, 2, 1, 0, 3, 6, 5, 4, 7);
+}
+
+// SDL's blit without tint or opacity: d + (s - d) * a / 256 rounded down, written as
+// (d * (256 - a) + s * a) / 256 so that every step fits 16 bits; its shortcut at alpha 255 is the same sum
+// with a = 256.
+struct PlainBlend {
+    PixelPair operator()(PixelPair under, PixelPair texel) const {
+        PixelPair alpha = alphaOf(texel);
+        alpha -= reinterpret_cast<PixelPair>(alpha == 255);
+        return (under * (256 - alpha) + inSurfaceOrder(texel) * alpha) >> 8;
+    }
+};
+
+// SDL's blit with a tint or opacity, or adding light: tint, opacity, then straight alpha made
+// premultiplied, each divided by 255 and rounded down, then the light added (up to white) or blended
+// over what is there.
+struct TintedBlend {
+    PixelPair tint;
+    bool additive;
+
+    PixelPair operator()(PixelPair under, PixelPair texel) const {
+        const PixelPair tinted = divided255(texel * tint);
+        const PixelPair alpha = alphaOf(tinted);
+        const PixelPair over = inSurfaceOrder(divided255(tinted * alpha));
+        if (!additive) return over + divided255((255 - alpha) * under);
+        const PixelPair sum = over + under;
+        const auto bright = reinterpret_cast<PixelPair>(sum > 255);
+        return (sum & ~bright) | (bright & 255);
+    }
+};
+
+// Two target pixels: their stretched texels of `row` blended over them. Always inlined: it runs for
+// every pair of pixels, and a call costs as much as its work.
+template <class Blend>
+[[gnu::always_inline]] inline void blendPair(std::uint32_t* pixels, const std::uint8_t* row,
+                                             const std::size_t offsets[2], PixelPair columnWeights,
+                                             const Blend& blend) {
     std::uint32_t under[2];
     std::memcpy(under, pixels, sizeof under);
-    PixelPair blended = (asLanes(under) * (256 - alpha) + over * alpha) >> 8;
+    PixelPair blended = blend(asLanes(under), mixedPair(row, offsets, columnWeights));
     blended &= PixelPair{255, 255, 255, 0, 255, 255, 255, 0};
     const PixelPairBytes out = __builtin_convertvector(blended, PixelPairBytes);
     std::memcpy(pixels, &out, sizeof out);
@@ -107,21 +150,45 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+template <class Blend>
+void blitRows(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture, const UprightCopy& copy,
+              const Blend& blend) {
+    const SDL_Rect shown = intersection(intersection(copy.placed, clip), {0, 0, target->w, target->h});
+    if (shown.w <= 0 || shown.h <= 0) return;
+    const ColumnPairs columns(copy, shown);
+    const std::size_t pairs = static_cast<std::size_t>(shown.w) / 2;
+    const std::size_t rowBytes = static_cast<std::size_t>(texture.width) * 4;
+    // Rows at their own height: each target row reads the source row beside it.
+    const std::uint8_t* firstRow = texture.rgba.data() +
+                                   static_cast<std::size_t>(copy.source.y + shown.y - copy.placed.y) * rowBytes +
+                                   static_cast<std::size_t>(copy.source.x) * 4;
+    for (int y = 0; y < shown.h; ++y) {
+        const std::uint8_t* row = firstRow + static_cast<std::size_t>(y) * rowBytes;
+        auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                        static_cast<std::ptrdiff_t>(shown.y + y) * target->pitch) +
+                       shown.x;
+        for (std::size_t pair = 0; pair < pairs; ++pair) {
+            blendPair(pixels + 2 * pair, row, &columns.offsets[2 * pair], columns.weights[pair], blend);
+        }
+        if (shown.w % 2 == 1) {
+            std::uint32_t last[2] = {pixels[shown.w - 1], 0};
+            blendPair(last, row, &columns.offsets[2 * pairs], columns.weights[pairs], blend);
+            pixels[shown.w - 1] = last[0];
+        }
+    }
+}
+
 }  // namespace
 
 bool stretchedAcrossOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
                        const SDL_Vertex corners[4], SDL_BlendMode blend, UprightCopy& copy) {
-    if (blend != SDL_BLENDMODE_BLEND) return false;
+    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
     if (target == nullptr || target->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(target)) return false;
     const std::size_t expected = static_cast<std::size_t>(texture.width) * texture.height * 4;
     if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() < expected) return false;
     // SDL copies from the top-left corner (3) to the bottom-right one (1), the ends of the shared diagonal.
     const SDL_Vertex& topLeft = corners[3];
     const SDL_Vertex& bottomRight = corners[1];
-    for (const SDL_Vertex* corner : {&topLeft, &bottomRight}) {
-        const SDL_Color tint = corner->color;
-        if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) return false;
-    }
     const float width = static_cast<float>(texture.width), height = static_cast<float>(texture.height);
     const float u0 = topLeft.tex_coord.x * width, v0 = topLeft.tex_coord.y * height;
     const float u1 = bottomRight.tex_coord.x * width, v1 = bottomRight.tex_coord.y * height;
@@ -147,29 +214,13 @@ bool stretchedAcrossOf(const SDL_Surface* target, const SDL_Rect& clip, const en
 }
 
 void blitStretchedAcross(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
-                         const UprightCopy& copy) {
-    const SDL_Rect shown = intersection(intersection(copy.placed, clip), {0, 0, target->w, target->h});
-    if (shown.w <= 0 || shown.h <= 0) return;
-    const ColumnPairs columns(copy, shown);
-    const std::size_t pairs = static_cast<std::size_t>(shown.w) / 2;
-    const std::size_t rowBytes = static_cast<std::size_t>(texture.width) * 4;
-    // Rows at their own height: each target row reads the source row beside it.
-    const std::uint8_t* firstRow = texture.rgba.data() +
-                                   static_cast<std::size_t>(copy.source.y + shown.y - copy.placed.y) * rowBytes +
-                                   static_cast<std::size_t>(copy.source.x) * 4;
-    for (int y = 0; y < shown.h; ++y) {
-        const std::uint8_t* row = firstRow + static_cast<std::size_t>(y) * rowBytes;
-        auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                        static_cast<std::ptrdiff_t>(shown.y + y) * target->pitch) +
-                       shown.x;
-        for (std::size_t pair = 0; pair < pairs; ++pair) {
-            blendPair(pixels + 2 * pair, row, &columns.offsets[2 * pair], columns.weights[pair]);
-        }
-        if (shown.w % 2 == 1) {
-            std::uint32_t last[2] = {pixels[shown.w - 1], 0};
-            blendPair(last, row, &columns.offsets[2 * pairs], columns.weights[pairs]);
-            pixels[shown.w - 1] = last[0];
-        }
+                         const UprightCopy& copy, SDL_Color tint, bool additive) {
+    const bool plain = !additive && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (plain) {
+        blitRows(target, clip, texture, copy, PlainBlend{});
+    } else {
+        const PixelPair lanes{tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a};
+        blitRows(target, clip, texture, copy, TintedBlend{lanes, additive});
     }
 }
 

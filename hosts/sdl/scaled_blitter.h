@@ -16,17 +16,17 @@ struct UprightCopy {
 };
 
 // True, with `copy` set, when SDL's software renderer would draw the upright quad `corners` (target
-// pixels, untinted colour and normalised texture coordinates, as drawTexturedQuad hands them over) of
-// `texture`, blended by `blend`, on `target` inside `clip` as a copy stretched across only, at its own
-// height, which blitStretchedAcross gives to the bit. Everything else is left to SDL, whose stretch and
-// blit are as quick or quicker there: a tint, opacity or added light, a stretch up or down, a copy at its
-// own size, a mirrored quad, and one inside the surface that crosses the clip, which SDL stretches only
-// in part.
+// pixels and normalised texture coordinates, as drawTexturedQuad hands them over) of `texture`, blended
+// by `blend`, on `target` inside `clip` as a copy stretched across only, at its own height, which
+// blitStretchedAcross gives to the bit. Everything else is left to SDL, whose stretch and blit are as
+// quick or quicker there: a stretch up or down, a copy at its own size, a mirrored quad, and one inside
+// the surface that crosses the clip, which SDL stretches only in part.
 bool stretchedAcrossOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
                        const SDL_Vertex corners[4], SDL_BlendMode blend, UprightCopy& copy);
 
-// Draws `copy` of `texture` into `target` inside `clip`, blended over what is there.
+// Draws `copy` of `texture` into `target` inside `clip`, tinted by `tint` (its alpha is the opacity),
+// blended over what is there or, with `additive`, adding light.
 void blitStretchedAcross(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
-                         const UprightCopy& copy);
+                         const UprightCopy& copy, SDL_Color tint, bool additive);
 
 }  // namespace sdl_render

@@ -1,5 +1,6 @@
 // Upright pictures stretched across on the software path go through our own blitter: it must give exactly
-// the pixels SDL's stretched copy gives, whatever the stretch, position, texture rectangle or clip.
+// the pixels SDL's stretched copy gives, whatever the stretch, position, tint, blend, texture rectangle or
+// clip.
 #include <gtest/gtest.h>
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/scaled_blitter.h>
@@ -56,8 +57,8 @@ bool takenByOurBlitter(const engine::DrawCommand& quad, const engine::CanvasMapp
     return sdl_render::stretchedAcrossOf(surface, clip, t, corners, blend, copy);
 }
 
-// Our blitter takes upright pictures stretched across only, untinted, as the ad overlay's veil; the rest
-// (`ours` false) it leaves to SDL, which is as quick there.
+// Our blitter takes upright pictures stretched across only, as the ad overlay's veil; the rest (`ours`
+// false) it leaves to SDL, which is as quick there.
 TEST(ScaledBlitter, GivesTheSamePixelsAsSdlsStretchedCopy) {
     const engine::Texture picture = patterned(1, 40, 24);
     const engine::Texture backdrop = solidTexture(2, 200, 160, {40, 90, 160, 255}, {200, 120, 30, 255});
@@ -99,8 +100,17 @@ TEST(ScaledBlitter, GivesTheSamePixelsAsSdlsStretchedCopy) {
          false},
         {"enlarged both ways", scaled(30, 40, 2.3f, 2.3f), kUntinted, kAlpha, kWhole, whole, false},
         {"shrunk both ways", scaled(120, 20, 0.6f, 0.75f), kUntinted, kAlpha, kWhole, whole, false},
-        {"tinted and faded", scaled(60, 50, 1.45f, 1), {250, 180, 60, 140}, kAlpha, kWhole, whole, false},
-        {"adding light", scaled(20, 30, 1.9f, 1), kUntinted, engine::BlendMode::Additive, kWhole, whole, false},
+        {"tinted and faded", scaled(60, 50, 1.45f, 1), {250, 180, 60, 140}, kAlpha, kWhole, whole, true},
+        {"faded only, odd width", scaled(60, 50, 3.1f, 1), {255, 255, 255, 90}, kAlpha, {0, 0, 39, 24}, whole, true},
+        {"tinted only", scaled(60, 50, 1.2f, 1), {200, 255, 255, 255}, kAlpha, kWhole, whole, true},
+        {"adding light", scaled(20, 30, 1.9f, 1), kUntinted, engine::BlendMode::Additive, kWhole, whole, true},
+        {"adding tinted light",
+         scaled(20, 30, 1.9f, 1),
+         {255, 220, 120, 200},
+         engine::BlendMode::Additive,
+         kWhole,
+         whole,
+         true},
     };
     for (const Case& c : cases) {
         engine::DrawCommand quad = imageCommand(picture, c.transform);
