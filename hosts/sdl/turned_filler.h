@@ -1,6 +1,7 @@
 #pragma once
 // Fills turned pictures straight into an XRGB8888 surface: the pixels SDL's software renderer gives for
-// the quad's two triangles, worked out span by span instead of testing every pixel of their boxes.
+// the quad's two triangles, worked out span by span instead of testing every pixel of their boxes, and
+// four pixels at a time.
 
 #include <SDL.h>
 #include <engine/texture_cache.h>

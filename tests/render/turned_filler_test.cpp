@@ -2,6 +2,7 @@
 // pixels SDL's triangles give, whatever the angle, size, tint, blend, texture rectangle or clipping.
 #include <gtest/gtest.h>
 #include <hosts/sdl/renderer.h>
+#include <hosts/sdl/turned_filler.h>
 
 #include <cmath>
 #include <vector>
@@ -28,6 +29,18 @@ engine::Texture patterned(std::uint64_t id, int width, int height) {
         }
     }
     return t;
+}
+
+// How many pixels of two same-sized targets differ in colour.
+int differingPixels(const SoftwareTarget& a, const SoftwareTarget& b) {
+    int differing = 0;
+    for (int y = 0; y < a.surface()->h; ++y) {
+        for (int x = 0; x < a.surface()->w; ++x) {
+            const engine::Color p = a.pixel(x, y), q = b.pixel(x, y);
+            differing += p.r == q.r && p.g == q.g && p.b == q.b ? 0 : 1;
+        }
+    }
+    return differing;
 }
 
 // A quad of `size` centred at `centre`, turned clockwise by `degrees` and scaled.
@@ -85,6 +98,18 @@ TEST(TurnedFiller, GivesTheSamePixelsAsSdlsTriangles) {
          {255, 255, 255, 255},
          engine::BlendMode::Alpha,
          {0, 0, 40, 24}},
+        // Long spans over a large triangle, where the stepped texel coordinates drift furthest.
+        {"far larger than the target",
+         turned({100, 80}, size, 17, 12, 12),
+         {255, 255, 255, 255},
+         engine::BlendMode::Alpha,
+         {0, 0, 40, 24}},
+        // Thin triangles, whose texel coordinates change by many texels a pixel.
+        {"squashed to a sliver",
+         turned({100, 80}, size, 10, 4, 0.06f),
+         {255, 255, 255, 255},
+         engine::BlendMode::Alpha,
+         {0, 0, 40, 24}},
         {"part of the texture",
          turned({100, 80}, {20, 12}, 75, 3, 3),
          {255, 255, 255, 255},
@@ -99,26 +124,37 @@ TEST(TurnedFiller, GivesTheSamePixelsAsSdlsTriangles) {
         quad.blend = c.blend;
         const engine::DrawList list{imageCommand(backdrop, translation(0, 0)), quad};
         TableAssets assets;
-        std::vector<std::vector<engine::Color>> drawn;
-        for (bool ourFiller : {false, true}) {
-            SoftwareTarget target(200, 160);
-            sdl_render::Renderer renderer(target.renderer(), assets);
-            if (ourFiller) renderer.setSoftwareSurface(target.surface());
+        SoftwareTarget bySdl(200, 160), byOurs(200, 160);
+        for (SoftwareTarget* target : {&bySdl, &byOurs}) {
+            sdl_render::Renderer renderer(target->renderer(), assets);
+            if (target == &byOurs) renderer.setSoftwareSurface(target->surface());
             renderer.draw(list, engine::identityMapping({200, 160}));
-            SDL_RenderPresent(target.renderer());
-            std::vector<engine::Color> pixels;
-            for (int y = 0; y < 160; ++y) {
-                for (int x = 0; x < 200; ++x) pixels.push_back(target.pixel(x, y));
-            }
-            drawn.push_back(pixels);
+            SDL_RenderPresent(target->renderer());
         }
-        int differing = 0;
-        for (std::size_t i = 0; i < drawn[0].size(); ++i) {
-            const engine::Color a = drawn[0][i], b = drawn[1][i];
-            differing += a.r == b.r && a.g == b.g && a.b == b.b ? 0 : 1;
-        }
-        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_EQ(differingPixels(bySdl, byOurs), 0) << c.what;
     }
+}
+
+// A 30 x 30 quad turned by the angle of the 3-4-5 triangle, its corners on whole pixels, showing 100 texels
+// along each side: texels step by 8/3 and 2 across a row, and in every third row and column the pixel
+// centres fall exactly on whole texels, where a stepped coordinate a hair low would take the texel before.
+TEST(TurnedFiller, TexelsExactlyAtPixelCentresAreNotTakenFromTheirNeighbours) {
+    const engine::Texture picture = patterned(1, 101, 101);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex corners[4] = {
+        {{40, 40}, white, {0, 0}}, {{64, 58}, white, {1, 0}}, {{46, 82}, white, {1, 1}}, {{22, 64}, white, {0, 1}}};
+    SoftwareTarget bySdl(100, 100), byOurs(100, 100);
+    for (SoftwareTarget* target : {&bySdl, &byOurs}) SDL_FillRect(target->surface(), nullptr, 0x305080);
+    SDL_Texture* texture = SDL_CreateTexture(bySdl.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             picture.width, picture.height);
+    SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const int triangles[2][3] = {{0, 1, 3}, {1, 2, 3}};
+    for (const auto& triangle : triangles) SDL_RenderGeometry(bySdl.renderer(), texture, corners, 4, triangle, 3);
+    SDL_RenderPresent(bySdl.renderer());
+    SDL_DestroyTexture(texture);
+    sdl_render::fillTurned(byOurs.surface(), {0, 0, 100, 100}, picture, corners, white, false);
+    EXPECT_EQ(differingPixels(bySdl, byOurs), 0);
 }
 
 }  // namespace
