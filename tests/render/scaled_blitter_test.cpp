@@ -103,6 +103,7 @@ TEST(ScaledBlitter, GivesTheSamePixelsAsSdlsStretchedCopy) {
         {"tinted and faded", scaled(60, 50, 1.45f, 1), {250, 180, 60, 140}, kAlpha, kWhole, whole, true},
         {"faded only, odd width", scaled(60, 50, 3.1f, 1), {255, 255, 255, 90}, kAlpha, {0, 0, 39, 24}, whole, true},
         {"tinted only", scaled(60, 50, 1.2f, 1), {200, 255, 255, 255}, kAlpha, kWhole, whole, true},
+        {"faded, hanging off the right", scaled(150, 90, 2.7f, 1), {255, 255, 255, 170}, kAlpha, kWhole, whole, true},
         {"adding light", scaled(20, 30, 1.9f, 1), kUntinted, engine::BlendMode::Additive, kWhole, whole, true},
         {"adding tinted light",
          scaled(20, 30, 1.9f, 1),
