@@ -117,9 +117,34 @@ void FullGameFrameTimes(benchmark::State& state) {
 }
 BENCHMARK(FullGameFrameTimes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// How a frame is drawn: as the game does now, or as before covered screens were left out of the draw
+// list and the software path had pictures of its own: every screen of the scene in full, the window
+// cleared and the canvas filled, and every picture through SDL's renderer.
+enum class Path { Now, AsBefore };
+
+// The draw list with nothing left out under a picture that covers the canvas: a plain node at the origin
+// (the scene, a screen's layer, the ad overlay) hands on its children's lists in turn, so that a
+// covering picture cuts nothing of its parent's earlier children.
+void appendUncovered(const engine::Node& node, engine::DrawList& out, engine::DrawList& part) {
+    const engine::Affine& t = node.localTransform();
+    const bool plainAtOrigin = node.drawRole() == engine::DrawRole::None && t.a == 1 && t.b == 0 && t.c == 0 &&
+                               t.d == 1 && t.tx == 0 && t.ty == 0;
+    if (plainAtOrigin && node.childCount() > 0) {
+        for (const engine::Node* child : node.drawnChildren()) appendUncovered(*child, out, part);
+        return;
+    }
+    engine::buildDrawList(node, kCanvas, part);
+    out.insert(out.end(), part.begin(), part.end());
+}
+
+void buildUncoveredDrawList(const engine::Scene& scene, engine::DrawList& out, engine::DrawList& part) {
+    out.clear();
+    appendUncovered(scene, out, part);
+}
+
 // The full game up to the end of line `line` of its script and `thenWait` seconds more, then one frame
 // drawn over and over on the software path: the draw list and our renderer.
-void softwareFrameAt(benchmark::State& state, int line, double thenWait = 0) {
+void softwareFrameAt(benchmark::State& state, int line, double thenWait, Path path) {
     headless::HeadlessHost host(PK_ASSETS_DIR);
     host.launch();
     playFullGame(
@@ -127,12 +152,19 @@ void softwareFrameAt(benchmark::State& state, int line, double thenWait = 0) {
     host.wait(thenWait);
     SoftwareCanvas canvas;
     sdl_render::Renderer renderer(canvas.renderer, host);
-    renderer.setSoftwareSurface(canvas.surface);
+    if (path == Path::Now) renderer.setSoftwareSurface(canvas.surface);
     const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
-    engine::DrawList list;
+    engine::DrawList list, part;
     engine::Scene* scene = host.engine().scenes().runningScene();
     for (auto _ : state) {
-        engine::buildDrawList(*scene, kCanvas, list);
+        if (path == Path::Now) {
+            engine::buildDrawList(*scene, kCanvas, list);
+        } else {
+            buildUncoveredDrawList(*scene, list, part);
+            SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(canvas.renderer);
+            SDL_RenderFillRect(canvas.renderer, nullptr);
+        }
         renderer.draw(list, mapping);
         SDL_RenderPresent(canvas.renderer);
     }
@@ -141,16 +173,27 @@ void softwareFrameAt(benchmark::State& state, int line, double thenWait = 0) {
 
 // The dough station rolled out under the ad loading overlay (line 44: "wait 1.6").
 void SoftwareFrameUnderAdOverlay(benchmark::State& state) {
-    softwareFrameAt(state, 44);
+    softwareFrameAt(state, 44, 0.0, Path::Now);
 }
 BENCHMARK(SoftwareFrameUnderAdOverlay)->Unit(benchmark::kMillisecond);
+
+void SoftwareFrameUnderAdOverlayAsBefore(benchmark::State& state) {
+    softwareFrameAt(state, 44, 0.0, Path::AsBefore);
+}
+BENCHMARK(SoftwareFrameUnderAdOverlayAsBefore)->Unit(benchmark::kMillisecond);
 
 // The finale: the served pizza and its turning stars (line 151: "wait 2.0"), still under the ad overlay
 // that serving brought (/0), and eight seconds later, when it has gone (/1).
 void SoftwareFrameOfFinale(benchmark::State& state) {
-    softwareFrameAt(state, 151, state.range(0) == 1 ? 8.0 : 0.0);
+    softwareFrameAt(state, 151, state.range(0) == 1 ? 8.0 : 0.0, Path::Now);
 }
 BENCHMARK(SoftwareFrameOfFinale)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same frames as before; the finale's spent stars have since left the list too, which this leaves out.
+void SoftwareFrameOfFinaleAsBefore(benchmark::State& state) {
+    softwareFrameAt(state, 151, state.range(0) == 1 ? 8.0 : 0.0, Path::AsBefore);
+}
+BENCHMARK(SoftwareFrameOfFinaleAsBefore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

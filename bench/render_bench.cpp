@@ -131,6 +131,34 @@ void SoftwareFrameOfTurnedStars(benchmark::State& state) {
 }
 BENCHMARK(SoftwareFrameOfTurnedStars)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// 100 vegetables (104 x 104, soft alpha) widened 1.4 times, as the ad overlay's veil is, through SDL's
+// stretch and blit (/0) and through our own blitter (/1); the same at opacity 200 (/2 and /3); /4 is the
+// frame without them (the clear of the canvas that all pay).
+void SoftwareFrameOfWidenedSprites(benchmark::State& state) {
+    SoftwareCanvas canvas;
+    QuietHost host{PK_ASSETS_DIR};
+    engine::Engine engine{{host, host, host}};
+    std::unique_ptr<engine::Scene> scene = engine::Scene::create();
+    for (int i = 0; i < kVisibleSprites; ++i) {
+        engine::Sprite* sprite = scene->addChild(engine::Sprite::create(i % 2 ? "Mushrooms.png" : "Onion.png"));
+        sprite->setPosition({60.0f + static_cast<float>((i * 73) % 648), 60.0f + static_cast<float>((i * 131) % 904)});
+        sprite->setScaleX(1.4f);
+        if (state.range(0) == 2 || state.range(0) == 3) sprite->setOpacity(200);
+    }
+    sdl_render::Renderer renderer(canvas.renderer, host);
+    if (state.range(0) == 1 || state.range(0) == 3) renderer.setSoftwareSurface(canvas.surface);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
+    engine::DrawList list;
+    engine::buildDrawList(*scene, kCanvas, list);
+    if (state.range(0) == 4) list.clear();
+    for (auto _ : state) {
+        renderer.draw(list, mapping);
+        SDL_RenderPresent(canvas.renderer);
+    }
+    state.counters["commands"] = static_cast<double>(list.size());
+}
+BENCHMARK(SoftwareFrameOfWidenedSprites)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
 engine::Vec2 dotPosition(std::size_t i) {
     return {150.0f + static_cast<float>((i * 37) % 460), 300.0f + static_cast<float>((i * 53) % 420)};
 }

@@ -30,7 +30,8 @@ public:
     // Frees the pictures uploaded so far (a memory warning); the next frame uploads what it draws.
     void dropUploadedPictures() { uploads_.clear(); }
     // The XRGB8888 surface a software renderer draws on: turned pictures are then filled straight into it,
-    // many times faster than through SDL's triangles.
+    // many times faster than through SDL's triangles, and upright ones stretched across blitted into it
+    // without SDL's intermediate surface.
     void setSoftwareSurface(SDL_Surface* surface) { softwareSurface_ = surface; }
 
     // Mask texels composited so far: grows with the area of new dots only.

@@ -1,3 +1,4 @@
+#include <hosts/sdl/scaled_blitter.h>
 #include <hosts/sdl/textured_quad.h>
 #include <hosts/sdl/turned_filler.h>
 
@@ -82,6 +83,13 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
     static const int kIndices[6] = {0, 1, 3, 1, 2, 3};
     SDL_SetTextureBlendMode(texture, blend);
     if (localToCanvas.b == 0.0f && localToCanvas.c == 0.0f) {
+        UprightCopy copy{};
+        if (fill != nullptr && fill->picture != nullptr &&
+            stretchedAcrossOf(fill->surface, fill->clip, *fill->picture, vertices, blend, copy)) {
+            SDL_RenderFlush(target);
+            blitStretchedAcross(fill->surface, fill->clip, *fill->picture, copy, tint, blend == SDL_BLENDMODE_ADD);
+            return;
+        }
         SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);
         return;
     }

@@ -21,7 +21,8 @@ struct SoftwareFill {
 
 // Draws the quad 0..size of a local space (origin bottom-left, y up) mapped to the canvas by
 // `localToCanvas`, tinted by `color` (its alpha is the opacity). With `fill`, a quad turned by other
-// than whole quarters is filled by our own span filler instead of SDL's triangles.
+// than whole quarters is filled by our own span filler instead of SDL's triangles, and an upright one
+// stretched across only by our own blitter instead of SDL's stretch and blit.
 void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::Affine& localToCanvas,
                       engine::Size size, TextureArea area, engine::Color color, SDL_BlendMode blend,
                       const engine::CanvasMapping& mapping, const SoftwareFill* fill = nullptr);

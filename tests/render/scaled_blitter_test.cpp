@@ -1,0 +1,152 @@
+// Upright pictures stretched across on the software path go through our own blitter: it must give exactly
+// the pixels SDL's stretched copy gives, whatever the stretch, position, tint, blend, texture rectangle or
+// clip.
+#include <gtest/gtest.h>
+#include <hosts/sdl/renderer.h>
+#include <hosts/sdl/scaled_blitter.h>
+
+#include <vector>
+
+#include "render_fixture.h"
+
+namespace {
+
+using namespace render_test;
+
+// Every texel different, with alpha from clear to opaque and runs of each, so that a texel, a weight or a
+// rounding off by one shows.
+engine::Texture patterned(std::uint64_t id, int width, int height) {
+    engine::Texture t;
+    t.id = id;
+    t.width = width;
+    t.height = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int alpha = (x * 37 + y * 91) % 400 - 40;
+            t.rgba.push_back(static_cast<std::uint8_t>(x * 255 / width));
+            t.rgba.push_back(static_cast<std::uint8_t>(y * 255 / height));
+            t.rgba.push_back(static_cast<std::uint8_t>((x * 7 + y * 13) % 256));
+            t.rgba.push_back(static_cast<std::uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha));
+        }
+    }
+    return t;
+}
+
+engine::Affine scaled(float x, float y, float scaleX, float scaleY) {
+    return {scaleX, 0, 0, scaleY, x, y};
+}
+
+// Whether the software path hands `quad` to our blitter: its corners as the renderer works them out.
+bool takenByOurBlitter(const engine::DrawCommand& quad, const engine::CanvasMapping& mapping, SDL_Surface* surface) {
+    const engine::Texture& t = *quad.texture;
+    const float u0 = quad.source.x / t.width, v0 = quad.source.y / t.height;
+    const float u1 = quad.source.maxX() / t.width, v1 = quad.source.maxY() / t.height;
+    const SDL_Color tint{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+    const auto corner = [&](float x, float y, float u, float v) {
+        const engine::Vec2 p = mapping.toPixels(quad.transform.apply({x, y}));
+        return SDL_Vertex{{p.x, p.y}, tint, {u, v}};
+    };
+    const SDL_Vertex corners[4] = {corner(0, 0, u0, v1), corner(quad.size.width, 0, u1, v1),
+                                   corner(quad.size.width, quad.size.height, u1, v0),
+                                   corner(0, quad.size.height, u0, v0)};
+    const engine::Rect& canvas = mapping.viewport.canvas;
+    const SDL_Rect clip{static_cast<int>(canvas.x), static_cast<int>(canvas.y), static_cast<int>(canvas.width),
+                        static_cast<int>(canvas.height)};
+    const SDL_BlendMode blend = quad.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    sdl_render::UprightCopy copy{};
+    return sdl_render::stretchedAcrossOf(surface, clip, t, corners, blend, copy);
+}
+
+// Our blitter takes upright pictures stretched across only, as the ad overlay's veil; the rest (`ours`
+// false) it leaves to SDL, which is as quick there.
+TEST(ScaledBlitter, GivesTheSamePixelsAsSdlsStretchedCopy) {
+    const engine::Texture picture = patterned(1, 40, 24);
+    const engine::Texture backdrop = solidTexture(2, 200, 160, {40, 90, 160, 255}, {200, 120, 30, 255});
+    constexpr engine::Color kUntinted{255, 255, 255, 255};
+    constexpr engine::BlendMode kAlpha = engine::BlendMode::Alpha;
+    constexpr engine::Rect kWhole{0, 0, 40, 24};
+    // The canvas letterboxed: 200 x 160 units in the middle of a 240 x 196 surface.
+    engine::CanvasMapping letterbox = engine::identityMapping({200, 160});
+    letterbox.viewport = {1, {20, 18, 200, 160}};
+    const engine::CanvasMapping whole = engine::identityMapping({200, 160});
+    struct Case {
+        const char* what;
+        engine::Affine transform;
+        engine::Color tint;
+        engine::BlendMode blend;
+        engine::Rect source;
+        const engine::CanvasMapping& mapping;
+        bool ours;
+    };
+    const Case cases[] = {
+        {"widened, overhanging both sides as the ad overlay's veil", scaled(-8, 30, 5.6f, 1), kUntinted, kAlpha, kWhole,
+         whole, true},
+        {"widened a little, at a fraction of a pixel", scaled(100.37f, 70, 1.37f, 1), kUntinted, kAlpha, kWhole, whole,
+         true},
+        {"narrowed", scaled(120, 20, 0.6f, 1), kUntinted, kAlpha, kWhole, whole, true},
+        {"part of the texture, as a progress bar shows",
+         scaled(50, 60, 1.5f, 1),
+         kUntinted,
+         kAlpha,
+         {0, 0, 17, 24},
+         whole,
+         true},
+        {"an inner part of the texture", scaled(50, 60, 2.5f, 1), kUntinted, kAlpha, {11, 5, 19, 13}, whole, true},
+        {"hanging off the top and left", scaled(-30.5f, 140, 2.2f, 1), kUntinted, kAlpha, kWhole, whole, true},
+        {"hanging off the letterboxed canvas and the surface", scaled(-30, 20, 1.6f, 1), kUntinted, kAlpha, kWhole,
+         letterbox, true},
+        {"inside the letterboxed canvas", scaled(40, 40, 1.6f, 1), kUntinted, kAlpha, kWhole, letterbox, true},
+        {"across the canvas's edge, inside the surface", scaled(190, 40, 0.5f, 1), kUntinted, kAlpha, kWhole, letterbox,
+         false},
+        {"enlarged both ways", scaled(30, 40, 2.3f, 2.3f), kUntinted, kAlpha, kWhole, whole, false},
+        {"shrunk both ways", scaled(120, 20, 0.6f, 0.75f), kUntinted, kAlpha, kWhole, whole, false},
+        {"tinted and faded", scaled(60, 50, 1.45f, 1), {250, 180, 60, 140}, kAlpha, kWhole, whole, true},
+        {"faded only, odd width", scaled(60, 50, 3.1f, 1), {255, 255, 255, 90}, kAlpha, {0, 0, 39, 24}, whole, true},
+        {"tinted only", scaled(60, 50, 1.2f, 1), {200, 255, 255, 255}, kAlpha, kWhole, whole, true},
+        {"faded, hanging off the right", scaled(150, 90, 2.7f, 1), {255, 255, 255, 170}, kAlpha, kWhole, whole, true},
+        {"adding light", scaled(20, 30, 1.9f, 1), kUntinted, engine::BlendMode::Additive, kWhole, whole, true},
+        {"adding tinted light",
+         scaled(20, 30, 1.9f, 1),
+         {255, 220, 120, 200},
+         engine::BlendMode::Additive,
+         kWhole,
+         whole,
+         true},
+    };
+    for (const Case& c : cases) {
+        engine::DrawCommand quad = imageCommand(picture, c.transform);
+        quad.size = {c.source.width, c.source.height};
+        quad.source = c.source;
+        quad.color = c.tint;
+        quad.blend = c.blend;
+        const engine::DrawList list{imageCommand(backdrop, translation(0, 0)), quad};
+        const bool letterboxed = &c.mapping == &letterbox;
+        const int width = letterboxed ? 240 : 200, height = letterboxed ? 196 : 160;
+        TableAssets assets;
+        SoftwareTarget probe(width, height);
+        EXPECT_EQ(takenByOurBlitter(quad, c.mapping, probe.surface()), c.ours) << c.what;
+        std::vector<std::vector<engine::Color>> drawn;
+        for (bool ourBlitter : {false, true}) {
+            SoftwareTarget target(width, height);
+            sdl_render::Renderer renderer(target.renderer(), assets);
+            if (ourBlitter) renderer.setSoftwareSurface(target.surface());
+            renderer.draw(list, c.mapping);
+            SDL_RenderPresent(target.renderer());
+            std::vector<engine::Color> pixels;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) pixels.push_back(target.pixel(x, y));
+            }
+            drawn.push_back(pixels);
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < drawn[0].size(); ++i) {
+            const engine::Color a = drawn[0][i], b = drawn[1][i];
+            differing += a.r == b.r && a.g == b.g && a.b == b.b ? 0 : 1;
+            if (!(a.r == b.r && a.g == b.g && a.b == b.b))
+                printf("%zu,%zu sdl %d %d %d ours %d %d %d\n", i % width, i / width, a.r, a.g, a.b, b.r, b.g, b.b);
+        }
+        EXPECT_EQ(differing, 0) << c.what;
+    }
+}
+
+}  // namespace
