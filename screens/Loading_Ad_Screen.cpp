@@ -1,5 +1,7 @@
 #include "screens/Loading_Ad_Screen.h"
 
+#include <engine/host.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +101,9 @@ void Loading_Ad_Screen::progressbar_fill_start() {
 void Loading_Ad_Screen::progress_done(float) {
     progress_bar->setVisible(true);
     const Route* route = currentRoute();
+    // The assembly station's files are the last to stream in: the full bar waits for them.
+    const bool opensAssembly = route != nullptr && route->when_full == WhenFull::OpenAssembly;
+    if (progress_bar->percentage() >= 100 && opensAssembly && !Engine::get().assets().everythingArrived()) return;
     if (progress_bar->percentage() < 100) {
         if (progress_bar->percentage() == kAdRequestPercent && route != nullptr) {
             Engine::get().log().debug("%s", route->log_word);
@@ -109,7 +114,7 @@ void Loading_Ad_Screen::progress_done(float) {
         unschedule(&Loading_Ad_Screen::progress_done);
         percent_label->runAction(scaleTo(0.5, 0));
         if (route != nullptr && route->when_full == WhenFull::MoveOff) moveOffCanvas();
-        if (route != nullptr && route->when_full == WhenFull::OpenAssembly) kitchen::goTo<Add_Sauce_4_play_area>();
+        if (opensAssembly) kitchen::goTo<Add_Sauce_4_play_area>();
     }
     if (percent_count <= 99) {
         percent_label->setScale(meanFactor());

@@ -76,9 +76,9 @@ void lodingscreen::progressbar_fill_start() {
 }
 
 void lodingscreen::progress_done(float) {
-    // The last step of the bar, and Play after it, wait for the rest of the game to arrive.
+    // The last step of the bar, and Play after it, wait for the front of the game to arrive.
     const bool lastStep = progress_bar->percentage() < 100 && progress_bar->percentage() + kFillStep >= 100;
-    if (lastStep && !Engine::get().assets().everythingArrived()) return;
+    if (lastStep && !Engine::get().assets().frontArrived()) return;
     if (progress_bar->percentage() < 100) {
         progress_bar->setPercentage(progress_bar->percentage() + kFillStep);
     } else {

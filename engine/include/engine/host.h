@@ -20,8 +20,13 @@ public:
     virtual ~AssetReader() = default;
     // Fills `bytes` and returns true, or returns false with a short reason in `error`.
     virtual bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) = 0;
-    // False while a host that streams its assets (a browser on a slow network) still waits for some:
-    // the splash then holds its bar short of full.
+    // False while a host that streams its assets (a browser on a slow network) still waits for some.
+    // They come in two steps behind the splash: first the front of the game (the menu, the pizza
+    // wall, the dough and sauce stations with the ad loading scene between them), then the rest. The
+    // splash holds its bar short of full until the front is in, and the ad loading scene holds its
+    // full bar before the assembly station until everything is. A host that streams all in one step
+    // answers only the second.
+    virtual bool frontArrived() const { return everythingArrived(); }
     virtual bool everythingArrived() const { return true; }
 };
 
