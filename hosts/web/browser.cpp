@@ -41,6 +41,7 @@ EM_JS(std::uint8_t*, pk_rasterise_text,
 
 EM_JS(void, pk_canvas_size, (float width, float height), { Module.pkPage.setCanvasSize(width, height); });
 EM_JS(int, pk_asset_density, (), { return Module.pkPage.assetDensity(); });
+EM_JS(int, pk_front_arrived, (), { return Module.pkPage.frontArrived() ? 1 : 0; });
 EM_JS(int, pk_everything_arrived, (), { return Module.pkPage.everythingArrived() ? 1 : 0; });
 EM_JS(void, pk_first_frame, (), { Module.pkPage.firstFrameDrawn(); });
 EM_JS(void, pk_cannot_start, (const char* reason), { Module.pkPage.cannotStart(UTF8ToString(reason)); });
@@ -122,6 +123,10 @@ void setCanvasSize(engine::Size canvas) {
 
 float assetDensity() {
     return static_cast<float>(pk_asset_density());
+}
+
+bool frontArrived() {
+    return pk_front_arrived() != 0;
 }
 
 bool everythingArrived() {

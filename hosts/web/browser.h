@@ -37,7 +37,9 @@ TextPixels rasteriseText(const std::string& fontFile, const std::string& text, f
 void setCanvasSize(engine::Size canvas);
 // The density of the picture set the page downloaded: 2 on a dense screen, else 1.
 float assetDensity();
-// True once the page has every asset: the splash's come first, the rest after the first frame.
+// True once the page has the front of the game's assets (the splash's come first, the front after the
+// first frame), and once it has every asset (the rest comes after the front).
+bool frontArrived();
 bool everythingArrived();
 // Tells the page the first frame is on screen (for the load-time figure).
 void markFirstFrame();

@@ -5,10 +5,13 @@ and are recompressed, long sounds (the music) are
 re-encoded at a lower bitrate. The files are sorted into the downloads the page makes:
   shared/       the font and the splash's own sounds, with the game's code
   first-1x/     the splash's own pictures, so the splash starts at once
-  rest-1x/      every other picture and sound and the particle files, fetched behind the splash
-The splash's own files are those SPLASH_SOURCE names.
-and first-2x/ and rest-2x/ the same with the dense-screen pictures (under @2x/), so a device downloads
-only the set it draws. Usage: stage_assets.py ASSETS_DIR SPLASH_SOURCE OUT_DIR STAMP_FILE"""
+  front-1x/     the pictures, sounds and particle files of the front of the game (the menu, the pizza
+                wall, the dough and sauce stations), fetched behind the splash; Play waits for them
+  rest-1x/      every other picture and sound and particle file, fetched after the front
+The splash's own files are those SPLASH_SOURCE names, the front's those FRONT_LIST names (one a line).
+first-2x/, front-2x/ and rest-2x/ are the same with the dense-screen pictures (under @2x/), so a device
+downloads only the set it draws.
+Usage: stage_assets.py ASSETS_DIR SPLASH_SOURCE FRONT_LIST OUT_DIR STAMP_FILE"""
 import concurrent.futures
 import os
 import pathlib
@@ -59,31 +62,43 @@ def stage(source, target):
 DENSE_FOLDER = "@2x"
 
 
-def plan(assets, splash_files, out):
+def plan(assets, splash_files, front_files, out):
     """(source, target) for every file of the download."""
+    def package(name, density):
+        if name in splash_files:
+            return "first-" + density
+        return ("front-" if name in front_files else "rest-") + density
+
     jobs = []
     for source in sorted(p for p in assets.iterdir() if p.is_file()):
         suffix = source.suffix.lower()
         if suffix == ".png":
-            jobs.append((source, out / ("first-1x" if source.name in splash_files else "rest-1x") / source.name))
+            jobs.append((source, out / package(source.name, "1x") / source.name))
         elif suffix == ".ttf" or source.name in splash_files:
             jobs.append((source, out / "shared" / source.name))
         else:
-            # The rest of the sounds (the music too: it waits for the first touch anyway) and the
-            # particle files come behind the splash, for either density.
-            jobs += [(source, out / folder / source.name) for folder in ("rest-1x", "rest-2x")]
+            # The other sounds (the music too: it waits for the first touch anyway, and starts when it
+            # arrives) and the particle files come behind the splash, for either density.
+            jobs += [(source, out / package(source.name, density) / source.name) for density in ("1x", "2x")]
     dense = assets / DENSE_FOLDER
     if dense.is_dir():
         for source in sorted(p for p in dense.iterdir() if p.is_file()):
-            folder = "first-2x" if source.name in splash_files else "rest-2x"
-            jobs.append((source, out / folder / DENSE_FOLDER / source.name))
+            jobs.append((source, out / package(source.name, "2x") / DENSE_FOLDER / source.name))
     return jobs
 
 
+def read_front_list(front_list, assets):
+    names = {line for line in front_list.read_text().splitlines() if line and not line.startswith("#")}
+    unknown = sorted(name for name in names if not (assets / name).is_file())
+    if unknown:
+        sys.exit("%s names files that are not assets: %s" % (front_list, ", ".join(unknown)))
+    return names
+
+
 def main():
-    assets, splash_source, out, stamp = (pathlib.Path(a) for a in sys.argv[1:5])
+    assets, splash_source, front_list, out, stamp = (pathlib.Path(a) for a in sys.argv[1:6])
     splash_files = set(re.findall(r'"([^"]+\.(?:png|mp3))"', splash_source.read_text()))
-    jobs = plan(assets, splash_files, out)
+    jobs = plan(assets, splash_files, read_front_list(front_list, assets), out)
     wanted = {target for _, target in jobs}
     if out.exists():
         for stale in [p for p in out.rglob("*") if p.is_file() and p not in wanted]:

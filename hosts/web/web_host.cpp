@@ -12,6 +12,10 @@
 
 namespace web {
 
+bool WebHost::frontArrived() const {
+    return web::frontArrived();
+}
+
 bool WebHost::everythingArrived() const {
     return web::everythingArrived();
 }

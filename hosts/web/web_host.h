@@ -16,7 +16,9 @@ public:
 
     // engine::AssetReader
     bool read(const std::string& name, std::vector<std::uint8_t>& bytes, std::string& error) override;
-    // False until the page has the second download, the pictures and music past the splash.
+    // False until the page has the download of the front of the game, then of the rest (both behind
+    // the splash).
+    bool frontArrived() const override;
     bool everythingArrived() const override;
     // engine::AudioDevice
     void playMusic(const std::string& file, bool loop) override;

@@ -68,7 +68,8 @@ async function newGamePage(browser, options = {}) {
         if (message.type() === 'error') game.errors.push(message.text());
     });
     page.on('pageerror', (error) => game.errors.push(error.message));
-    // Drawn and holding every package: before that a tap on Play waits for the rest to arrive.
+    // Drawn and holding every package, so a test may tap Play and open any screen: before the front of
+    // the game is in, Play waits for it, and the assembly station waits for the rest.
     game.ready = () => page.waitForFunction(
         () => window.Module && Module.firstFrameMs !== undefined && Module.pkPage.everythingArrived(), null,
         {polling: 50});

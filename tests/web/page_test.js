@@ -108,15 +108,49 @@ test('a failed download shows a message with a retry, and the retry loads the ga
     await game.page.close();
 });
 
-test('when the rest of the game fails to arrive behind the splash, the retry picture shows', async () => {
-    const game = await newGamePage(site.browser);
-    await game.page.route('**/rest-1x.data', (route) => route.abort());
-    await game.page.goto(`${site.origin}/index.html?paused`);
-    await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
-    await game.page.locator('#failure').waitFor({state: 'visible'});
-    assert.equal(await game.page.locator('#retry').isVisible(), true);
-    await game.page.close();
-});
+for (const part of ['front', 'rest']) {
+    test(`when the ${part} of the game fails to arrive behind the splash, the retry picture shows`, async () => {
+        const game = await newGamePage(site.browser);
+        await game.page.route(`**/${part}-1x.data`, (route) => route.abort());
+        await game.page.goto(`${site.origin}/index.html?paused`);
+        await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
+        await game.page.locator('#failure').waitFor({state: 'visible'});
+        assert.equal(await game.page.locator('#retry').isVisible(), true);
+        await game.page.close();
+    });
+}
+
+test('with the rest of the game still on its way, Play opens the menu, its pizza wall and the dough station',
+     async () => {
+         const game = await newGamePage(site.browser);
+         let releaseRest;
+         const restHeld = new Promise((resolve) => { releaseRest = resolve; });
+         await game.page.route('**/rest-1x.data', async (route) => {
+             await restHeld;
+             await route.continue();
+         });
+         await game.page.goto(`${site.origin}/index.html?paused`);
+         await game.page.waitForFunction(
+             () => window.Module && Module.firstFrameMs !== undefined && Module.pkPage.frontArrived(), null,
+             {polling: 50});
+         await game.advance(8.5);
+         await game.tap(412, 490);
+         await game.advance(2.6);
+         assert.equal(await game.screenName(), 'Main_Screen');
+         await game.page.evaluate(() => Module.pkPage.openPizzaWall());
+         await game.advance(0.1);
+         assert.equal(await game.screenName(), 'Pizza_Wall');
+         await game.tap(701, 955);
+         await game.advance(2.6);
+         await game.tap(255, 360);
+         await game.advance(0.6);
+         assert.equal(await game.screenName(), 'Choose_Dough_Play_Area');
+         assert.equal(await game.page.evaluate(() => Module.pkPage.everythingArrived()), false);
+         releaseRest();
+         await game.ready();
+         assert.deepEqual(game.errors, []);
+         await game.page.close();
+     });
 
 test('sound starts with the first touch: the music loops and the menu\'s Play plays its effect', async () => {
     const game = await newGamePage(site.browser);

@@ -46,7 +46,7 @@ for (const device of kDevices) {
         assert.deepEqual(await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]),
                          [Math.round(box.width * device.deviceScaleFactor), Math.round(box.height * device.deviceScaleFactor)]);
         const other = device.images === '2x' ? '1x' : '2x';
-        for (const part of ['first', 'rest']) {
+        for (const part of ['first', 'front', 'rest']) {
             assert.ok(game.downloads.includes(`/${part}-${device.images}.data`), game.downloads.join(' '));
         }
         assert.ok(!game.downloads.some((path) => path.includes(`-${other}.`)), game.downloads.join(' '));

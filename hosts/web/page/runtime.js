@@ -75,7 +75,7 @@ const audio = {
         }
         return this.buffers.get(file);
     },
-    // Decodes every sound downloaded so far; called again when the rest of the game arrives.
+    // Decodes every sound downloaded so far; called again as each package behind the splash arrives.
     prefetch() {
         for (const name of FS.readdir(kAssets)) {
             if (name.endsWith('.mp3')) this.buffer(name);
@@ -295,7 +295,8 @@ document.addEventListener('visibilitychange', () => {
 });
 
 // A tab the browser discards while hidden is loaded again when the child comes back. One that was
-// played (touched once the whole game was in) then opens at the menu instead of the splash.
+// played (touched once the front of the game was in, as Play needs) then opens at the menu instead of
+// the splash.
 const kPlayedKey = 'pizza-kitchen.played';
 let touchedSinceArrival = false;
 function rememberPlayed() {
@@ -314,7 +315,7 @@ function wasPlayedBeforeDiscard() {
     }
 }
 canvas.addEventListener('pointerdown', () => {
-    if (everythingArrived) touchedSinceArrival = true;
+    if (frontArrived) touchedSinceArrival = true;
 });
 document.addEventListener('visibilitychange', rememberPlayed);
 
@@ -418,7 +419,9 @@ const photos = {
 };
 photos.open();
 
-// The splash's files come with the code; the rest arrives while the splash plays.
+// The splash's files come with the code; the front of the game (what Play leads to: the menu, the
+// pizza wall, the dough and sauce stations) and then the rest arrive while the splash plays.
+let frontArrived = false;
 let everythingArrived = false;
 // Once every package is in, the calls the loaders were lent (page/module_scope_begin.js) are taken
 // back: the page's Module keeps no way to write the game's files.
@@ -429,16 +432,24 @@ function retireLoaders() {
 }
 
 page.pkPage = {
+    frontArrived() { return frontArrived; },
     everythingArrived() { return everythingArrived; },
-    restArrived() {
-        if (everythingArrived) return;
-        everythingArrived = true;
-        page.everythingArrivedMs = performance.now();
-        retireLoaders();
+    // The page's word that a package behind the splash is in: 'front' first, then 'rest'.
+    packageArrived(part) {
+        if (part === 'front' && !frontArrived) {
+            frontArrived = true;
+            page.frontArrivedMs = performance.now();
+            if (wasPlayedBeforeDiscard()) Module._pk_resume_at_menu();
+        } else if (part === 'rest' && frontArrived && !everythingArrived) {
+            everythingArrived = true;
+            page.everythingArrivedMs = performance.now();
+            retireLoaders();
+        } else {
+            return;
+        }
         audio.prefetch();
         if (audio.pendingMusic) audio.playMusic(audio.pendingMusic.file, audio.pendingMusic.loop);
-        if (wasPlayedBeforeDiscard()) Module._pk_resume_at_menu();
-        if (Module.onEverythingArrived) Module.onEverythingArrived();
+        if (everythingArrived && Module.onEverythingArrived) Module.onEverythingArrived();
     },
     audio: audio,
     photos: photos,
@@ -452,9 +463,9 @@ page.pkPage = {
         const taken = !canvas.dispatchEvent(event);
         if (!taken && inTouch && window.pkGrownUps) window.pkGrownUps.open(text);
     },
-    // Opens the wall of the child's pizza photos (from the grown-ups' corner).
+    // Opens the wall of the child's pizza photos (from the grown-ups' corner): a front screen.
     openPizzaWall() {
-        if (Module.calledRun && everythingArrived) Module._pk_open_pizza_wall();
+        if (Module.calledRun && frontArrived) Module._pk_open_pizza_wall();
     },
     // Something of the page (the grown-ups' corner) covers the game (true) or no longer does.
     setCovered(isCovered) {
