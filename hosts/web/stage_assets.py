@@ -6,7 +6,8 @@ re-encoded at a lower bitrate. The files are sorted into the downloads the page 
   shared/       the font and the splash's own sounds, with the game's code
   first-1x/     the splash's own pictures, so the splash starts at once
   front-1x/     the pictures, sounds and particle files of the front of the game (the menu, the pizza
-                wall, the dough and sauce stations), fetched behind the splash; Play waits for them
+                wall, the dough and sauce stations, the ad loading scene), fetched behind the splash;
+                Play waits for them
   rest-1x/      every other picture and sound and particle file, fetched after the front
 The splash's own files are those SPLASH_SOURCE names, the front's those FRONT_LIST names (one a line).
 first-2x/, front-2x/ and rest-2x/ are the same with the dense-screen pictures (under @2x/), so a device
