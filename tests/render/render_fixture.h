@@ -67,6 +67,25 @@ inline engine::Texture solidTexture(std::uint64_t id, int width, int height, eng
     return solidTexture(id, width, height, c, c);
 }
 
+// Every texel different, with alpha from clear to opaque and runs of each, so that a texel, a weight or a
+// rounding off by one shows when our own fillers are held against SDL's.
+inline engine::Texture patterned(std::uint64_t id, int width, int height) {
+    engine::Texture t;
+    t.id = id;
+    t.width = width;
+    t.height = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int alpha = (x * 37 + y * 91) % 400 - 40;
+            t.rgba.push_back(static_cast<std::uint8_t>(x * 255 / width));
+            t.rgba.push_back(static_cast<std::uint8_t>(y * 255 / height));
+            t.rgba.push_back(static_cast<std::uint8_t>((x * 7 + y * 13) % 256));
+            t.rgba.push_back(static_cast<std::uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha));
+        }
+    }
+    return t;
+}
+
 // An image command showing the whole of `texture` at its own size.
 inline engine::DrawCommand imageCommand(const engine::Texture& texture, engine::Affine transform) {
     engine::DrawCommand c;
@@ -149,5 +168,17 @@ private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
 };
+
+// How many pixels of two same-sized targets differ in colour.
+inline int differingPixels(const SoftwareTarget& a, const SoftwareTarget& b) {
+    int differing = 0;
+    for (int y = 0; y < a.surface()->h; ++y) {
+        for (int x = 0; x < a.surface()->w; ++x) {
+            const engine::Color p = a.pixel(x, y), q = b.pixel(x, y);
+            differing += p.r == q.r && p.g == q.g && p.b == q.b ? 0 : 1;
+        }
+    }
+    return differing;
+}
 
 }  // namespace render_test

@@ -5,32 +5,12 @@
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/scaled_blitter.h>
 
-#include <vector>
 
 #include "render_fixture.h"
 
 namespace {
 
 using namespace render_test;
-
-// Every texel different, with alpha from clear to opaque and runs of each, so that a texel, a weight or a
-// rounding off by one shows.
-engine::Texture patterned(std::uint64_t id, int width, int height) {
-    engine::Texture t;
-    t.id = id;
-    t.width = width;
-    t.height = height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int alpha = (x * 37 + y * 91) % 400 - 40;
-            t.rgba.push_back(static_cast<std::uint8_t>(x * 255 / width));
-            t.rgba.push_back(static_cast<std::uint8_t>(y * 255 / height));
-            t.rgba.push_back(static_cast<std::uint8_t>((x * 7 + y * 13) % 256));
-            t.rgba.push_back(static_cast<std::uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha));
-        }
-    }
-    return t;
-}
 
 engine::Affine scaled(float x, float y, float scaleX, float scaleY) {
     return {scaleX, 0, 0, scaleY, x, y};
@@ -125,27 +105,14 @@ TEST(ScaledBlitter, GivesTheSamePixelsAsSdlsStretchedCopy) {
         TableAssets assets;
         SoftwareTarget probe(width, height);
         EXPECT_EQ(takenByOurBlitter(quad, c.mapping, probe.surface()), c.ours) << c.what;
-        std::vector<std::vector<engine::Color>> drawn;
-        for (bool ourBlitter : {false, true}) {
-            SoftwareTarget target(width, height);
-            sdl_render::Renderer renderer(target.renderer(), assets);
-            if (ourBlitter) renderer.setSoftwareSurface(target.surface());
+        SoftwareTarget bySdl(width, height), byOurs(width, height);
+        for (SoftwareTarget* target : {&bySdl, &byOurs}) {
+            sdl_render::Renderer renderer(target->renderer(), assets);
+            if (target == &byOurs) renderer.setSoftwareSurface(target->surface());
             renderer.draw(list, c.mapping);
-            SDL_RenderPresent(target.renderer());
-            std::vector<engine::Color> pixels;
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) pixels.push_back(target.pixel(x, y));
-            }
-            drawn.push_back(pixels);
+            SDL_RenderPresent(target->renderer());
         }
-        int differing = 0;
-        for (std::size_t i = 0; i < drawn[0].size(); ++i) {
-            const engine::Color a = drawn[0][i], b = drawn[1][i];
-            differing += a.r == b.r && a.g == b.g && a.b == b.b ? 0 : 1;
-            if (!(a.r == b.r && a.g == b.g && a.b == b.b))
-                printf("%zu,%zu sdl %d %d %d ours %d %d %d\n", i % width, i / width, a.r, a.g, a.b, b.r, b.g, b.b);
-        }
-        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_EQ(differingPixels(bySdl, byOurs), 0) << c.what;
     }
 }
 

@@ -13,36 +13,6 @@ namespace {
 
 using namespace render_test;
 
-// Every texel different, with alpha from clear to opaque, so a texel or a rounding off by one shows.
-engine::Texture patterned(std::uint64_t id, int width, int height) {
-    engine::Texture t;
-    t.id = id;
-    t.width = width;
-    t.height = height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int alpha = (x * 37 + y * 91) % 320;
-            t.rgba.push_back(static_cast<std::uint8_t>(x * 255 / width));
-            t.rgba.push_back(static_cast<std::uint8_t>(y * 255 / height));
-            t.rgba.push_back(static_cast<std::uint8_t>((x * 7 + y * 13) % 256));
-            t.rgba.push_back(static_cast<std::uint8_t>(alpha > 255 ? 255 : alpha));
-        }
-    }
-    return t;
-}
-
-// How many pixels of two same-sized targets differ in colour.
-int differingPixels(const SoftwareTarget& a, const SoftwareTarget& b) {
-    int differing = 0;
-    for (int y = 0; y < a.surface()->h; ++y) {
-        for (int x = 0; x < a.surface()->w; ++x) {
-            const engine::Color p = a.pixel(x, y), q = b.pixel(x, y);
-            differing += p.r == q.r && p.g == q.g && p.b == q.b ? 0 : 1;
-        }
-    }
-    return differing;
-}
-
 // A quad of `size` centred at `centre`, turned clockwise by `degrees` and scaled.
 engine::Affine turned(engine::Vec2 centre, engine::Size size, float degrees, float scaleX, float scaleY) {
     const float r = degrees * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
