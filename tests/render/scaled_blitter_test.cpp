@@ -5,7 +5,6 @@
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/scaled_blitter.h>
 
-
 #include "render_fixture.h"
 
 namespace {
