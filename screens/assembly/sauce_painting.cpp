@@ -42,8 +42,10 @@ void SaucePainting::build() {
     sauce_tool->runAction(kitchen::KitchenScreen::blink());
 }
 
-void SaucePainting::press(engine::Vec2 at) {
-    kitchen::pressControls(*this, kControls, at);
+void SaucePainting::press(const engine::Touch& touch) {
+    const bool wasHeld = sauce_state == State::Held;
+    kitchen::pressControls(*this, kControls, touch.location);
+    if (!wasHeld && sauce_state == State::Held) holder_ = touch.id;
 }
 
 void SaucePainting::pickUp(engine::Vec2 at) {
@@ -54,14 +56,14 @@ void SaucePainting::pickUp(engine::Vec2 at) {
     sauce_tool->runAction(screen_.pressPulse());
 }
 
-void SaucePainting::follow(engine::Vec2 at) {
-    if (sauce_state != State::Held) return;
-    sauce_tool->setPosition(at);
-    paint(at);
+void SaucePainting::follow(const engine::Touch& touch) {
+    if (sauce_state != State::Held || touch.id != holder_) return;
+    sauce_tool->setPosition(touch.location);
+    paint(touch.location);
 }
 
-void SaucePainting::letGo() {
-    if (sauce_state != State::Held) return;
+void SaucePainting::letGo(const engine::Touch& touch) {
+    if (sauce_state != State::Held || touch.id != holder_) return;
     sauce_state = State::AtHome;
     sauce_tool->setPosition(screen_.designPoint(kToolHome));
 }
