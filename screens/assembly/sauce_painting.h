@@ -17,7 +17,7 @@ public:
     void build();
     // A touch on the tool at home picks it up; the tool belongs to that finger until it goes.
     void press(const engine::Touch& touch);
-    // While held, the tool follows its own finger and paints under it; other fingers do nothing.
+    // While held, the tool follows its own finger and paints the way it went; other fingers do nothing.
     void follow(const engine::Touch& touch);
     // The lift or cancel of the finger that holds the tool sends it home.
     void letGo(const engine::Touch& touch);
@@ -37,9 +37,13 @@ public:
 
 private:
     void paint(engine::Vec2 at);
+    // Dots from the last one to `to`, close enough for an unbroken band however fast the finger went.
+    void strokeTo(engine::Vec2 to);
 
     // The finger holding the tool, while it is held.
     int holder_ = 0;
+    // Where the last dot went: the next stretch of the stroke starts there.
+    engine::Vec2 last_dot_{};
 };
 
 }  // namespace assembly

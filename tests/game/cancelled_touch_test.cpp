@@ -75,7 +75,8 @@ const CancelCase kCases[] = {
          Assembly* a = host.screen<Assembly>();
          EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
          EXPECT_EQ(a->sauce.sauce_tool->position(), (Vec2{630.59f, 94.69f})) << "the tool is home";
-         EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 2u);
+         // The pick-up, ten on the way and the one under (373, 266): the release paints none.
+         EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 12u);
      }},
     {"sauce tool carried onto Next", Assembly::createScene, [](HeadlessHost&) {},
      [](HeadlessHost& host) {
