@@ -12,6 +12,7 @@
 #include "screens/Add_Sauce_4_play_area.h"
 #include "screens/Choose_Dough_Play_Area.h"
 #include "screens/globals.h"
+#include "tests/game/station_walk.h"
 
 namespace {
 
@@ -19,31 +20,7 @@ using Assembly = Add_Sauce_4_play_area;
 using Dough = Choose_Dough_Play_Area;
 using engine::Vec2;
 using headless::HeadlessHost;
-
-Vec2 centreOf(const engine::Node* node) {
-    const engine::Rect box = node->boundingBox();
-    return {box.x + box.width / 2, box.y + box.height / 2};
-}
-
-void tapOn(HeadlessHost& host, const engine::Node* node) {
-    const Vec2 at = centreOf(node);
-    host.tap(at.x, at.y);
-}
-
-// The dough mixed and Next tapped: the pin is on its way in, waiting to be taken.
-void bringThePin(HeadlessHost& host) {
-    const std::vector<engine::Sprite* Dough::*> tools = {&Dough::water_jug, &Dough::flour_box,  &Dough::salt_box,
-                                                         &Dough::sugar_box, &Dough::oil_bottle, &Dough::spoon};
-    for (auto tool : tools) {
-        Dough* d = host.screen<Dough>();
-        const int next = d->stage + 2;
-        tapOn(host, d->*tool);
-        while (d->stage != next) host.advanceFrames(1);
-    }
-    host.wait(1.2);
-    tapOn(host, host.screen<Dough>()->next_button);
-    host.wait(0.6);
-}
+using station_walk::centreOf;
 
 // A stroke of finger 0: where the station starts, where the finger takes the tool, and its moves;
 // the lift comes at the last move.
@@ -63,7 +40,7 @@ const Stroke kStrokes[] = {
      {{500, 150}, {450, 200}, {400, 250}, {350, 300}, {300, 260}}},
     {"rolling pin",
      Dough::createScene,
-     bringThePin,
+     station_walk::bringRollingPin,
      [](HeadlessHost& host) { return centreOf(host.screen<Dough>()->rolling_pin); },
      {{421, 200}, {421, 420}, {421, 300}, {421, 180}, {421, 420}}},
 };
