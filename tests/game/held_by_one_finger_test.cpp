@@ -55,10 +55,10 @@ struct OtherFinger {
 constexpr Vec2 kAside = {400, 650};  // nothing of either station answers there
 
 const OtherFinger kOthers[] = {
-    {"a hand resting through the stroke",
+    {"a hand resting through the stroke, shifting after it too",
      [](HeadlessHost& host, std::size_t step, std::size_t lift) {
          if (step == 0) host.down(kAside.x, kAside.y, 1);
-         if (step > 0 && step < lift) host.move(kAside.x + static_cast<float>(step % 2), kAside.y + 1, 1);
+         if (step > 0 && step <= lift) host.move(kAside.x + static_cast<float>(step % 2), kAside.y + 1, 1);
          if (step == lift + 1) host.up(kAside.x, kAside.y, 1);
      }},
     {"a resting hand that the system cancels mid-stroke",
