@@ -97,6 +97,11 @@ void PaintingMove(benchmark::State& state) {
         station.host.move(x, y);
     }
     state.SetItemsProcessed(state.iterations());
+    // The jump back to the start of a row is a fast stroke: dots fill its way.
+    const double dots = static_cast<double>(station.screen->sauce.sauce_stencil->dotCount());
+    state.counters["dots_per_move"] = dots / static_cast<double>(state.iterations());
+    state.counters["time_per_dot"] =
+        benchmark::Counter(dots, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PaintingMove);
 

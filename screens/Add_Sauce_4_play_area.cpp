@@ -92,23 +92,23 @@ bool Assembly::touchBegan(const engine::Touch& touch) {
     kitchen::pressControls(*this, kNext, at);
     // Laying a piece ends the touch.
     if (decoration.press(at) || pieces.pressCheese(at)) return true;
-    sauce.press(at);
+    sauce.press(touch);
     return true;
 }
 
 void Assembly::touchMoved(const engine::Touch& touch) {
     guideTouched();
-    sauce.follow(touch.location);
+    sauce.follow(touch);
 }
 
 void Assembly::touchEnded(const engine::Touch& touch) {
     guideTouched();
     logTouchLocation(touch);
-    sauce.letGo();
+    sauce.letGo(touch);
 }
 
-void Assembly::touchCancelled(const engine::Touch&) {
-    sauce.letGo();
+void Assembly::touchCancelled(const engine::Touch& touch) {
+    sauce.letGo(touch);
 }
 
 void Assembly::homePressed() {

@@ -138,17 +138,27 @@ bool Dough::touchBegan(const engine::Touch& touch) {
     guideTouchBegan(touch.location);
     pressCornerButtons(touch.location);
     kitchen::pressControls(*this, kControls, touch.location);
+    if (rolling() && !rolling_finger) rolling_finger = touch.id;
     return true;
 }
 
 void Dough::touchMoved(const engine::Touch& touch) {
     guideTouched();
-    if (roll_phase == RollPhase::Rolling) rollingDrag(touch);
+    if (rolling() && rolling_finger == touch.id) rollingDrag(touch);
 }
 
 void Dough::touchEnded(const engine::Touch& touch) {
     guideTouched();
     logTouchLocation(touch);
+    endStroke(touch);
+}
+
+void Dough::touchCancelled(const engine::Touch& touch) {
+    endStroke(touch);
+}
+
+void Dough::endStroke(const engine::Touch& touch) {
+    if (rolling_finger == touch.id) rolling_finger.reset();
 }
 
 void Dough::leaveForSauce() {

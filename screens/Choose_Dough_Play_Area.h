@@ -4,6 +4,7 @@
 #include <engine/particles.h>
 
 #include <memory>
+#include <optional>
 
 #include "screens/station_screen.h"
 
@@ -18,9 +19,9 @@ public:
 
     bool touchBegan(const engine::Touch& touch);
     void touchMoved(const engine::Touch& touch);
-    // No cancel of its own: the pin follows whichever finger moves while rolling, so a cancelled
-    // finger leaves it where it is, as a lift does.
     void touchEnded(const engine::Touch& touch);
+    // The stroke's finger lets go of the pin, which stays where it is, as on a lift.
+    void touchCancelled(const engine::Touch& touch);
 
     // The timed chain of each ingredient step and of the mixing, one callback scheduling the next.
     void animation(float dt);
@@ -90,10 +91,15 @@ public:
     RollPhase roll_phase = RollPhase::Mixing;
     // Rolling steps done; even means the next stroke must reach the top marker.
     int roll_count = 0;
+    // The finger whose stroke drives the pin: the one that took it, then the first to touch down
+    // while no finger holds it. Other fingers (a resting hand, a second tap) do not move it.
+    std::optional<int> rolling_finger;
 
 private:
     void rollingDrag(const engine::Touch& touch);
     void rollingEnd();
+    // The finger's stroke ends: the next finger to touch down drives the pin.
+    void endStroke(const engine::Touch& touch);
     void endOfMixing();
     void doughChainStep(int index);
 };

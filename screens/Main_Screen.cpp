@@ -26,13 +26,13 @@ const Row kMenuInventory[] = {
 
 constexpr const char* kPressSound = "save_sfx.mp3";
 
-// Every control answers in every state, tried in this order.
+// Tried in this order; once one way out is under way, the other does not answer.
 const kitchen::Control<Main_Screen> kControls[] = {
     {&Main_Screen::games_trailer_button, nullptr, &Main_Screen::gamesTrailerPressed},
-    {&Main_Screen::play_button, nullptr, &Main_Screen::playPressed},
+    {&Main_Screen::play_button, &Main_Screen::doughMayOpen, &Main_Screen::playPressed},
     {&Main_Screen::more_button, nullptr, &Main_Screen::morePressed},
     {&Main_Screen::character, nullptr, &Main_Screen::characterPressed},
-    {&Main_Screen::wall_button, nullptr, &Main_Screen::wallPressed},
+    {&Main_Screen::wall_button, &Main_Screen::wallMayOpen, &Main_Screen::wallPressed},
 };
 
 }  // namespace
@@ -85,6 +85,7 @@ void Main_Screen::gamesTrailerPressed() {
 }
 
 void Main_Screen::playPressed() {
+    hand_over = HandOver::Dough;
     playEffect(kPressSound, true);
     burst("tool_particle_11.plist", {324.10f, 431.13f}, 10);
     // A second tap only re-arms the pending timer, which keeps the first tap's due time.
@@ -103,6 +104,7 @@ void Main_Screen::characterPressed() {
 }
 
 void Main_Screen::wallPressed() {
+    hand_over = HandOver::Wall;
     playEffect(kPressSound, true);
     kitchen::goTo<Pizza_Wall>();
 }

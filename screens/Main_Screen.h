@@ -25,6 +25,10 @@ public:
     // Opens the dough station.
     void redirect(float);
 
+    // Play and the wall button answer until the other one has started its hand-over.
+    bool doughMayOpen() const { return hand_over != HandOver::Wall; }
+    bool wallMayOpen() const { return hand_over == HandOver::None; }
+
     // What a touch on each control does.
     void gamesTrailerPressed();
     void playPressed();
@@ -41,6 +45,9 @@ public:
     engine::Sprite* wall_button = nullptr;
     // The burst the last tap started; null until then.
     engine::ParticleEmitter* menu_particle = nullptr;
+    // The screen a control has asked for; the first ask stands.
+    enum class HandOver { None, Dough, Wall };
+    HandOver hand_over = HandOver::None;
 
 private:
     // Starts a particle burst from `plist` at a design point.

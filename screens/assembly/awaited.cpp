@@ -40,10 +40,9 @@ bool Assembly::layingCheese() const {
     return pieces.cheese_open == assembly::Pieces::CheeseStep::Open && !choosingCheese() && top_z == 0;
 }
 
-// The red button before it arms, and the pizza before a cheese plate is chosen.
+// The red button before it arms. The pizza is no control: turning its dough alone would turn it
+// under the sauce and the pieces.
 Sprite* Assembly::answersLater(engine::Vec2 at) const {
     const bool ovenArming = baking.oven_on && baking.oven_button_ready == assembly::Oven::Button::NotArmed;
-    if (ovenArming && kitchen::hits(baking.oven_button, at)) return baking.oven_button;
-    if (choosingCheese() && kitchen::hits(pizza_dough, at)) return pizza_dough;
-    return nullptr;
+    return ovenArming && kitchen::hits(baking.oven_button, at) ? baking.oven_button : nullptr;
 }

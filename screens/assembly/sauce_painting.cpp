@@ -1,5 +1,8 @@
 #include "screens/assembly/sauce_painting.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "screens/Add_Sauce_4_play_area.h"
 #include "screens/controls.h"
 #include "screens/inventory.h"
@@ -10,6 +13,13 @@ namespace {
 
 constexpr engine::Vec2 kToolHome = {630.59f, 94.69f};
 constexpr engine::Vec2 kToolParked = {2000, 2000};
+// In layer units, that is pixels, not scaled by the factors.
+constexpr float kBrushRadius = 30.0f;
+// Dots of one stroke lie at most this far apart: the band between them stays whole, and a finger
+// whose samples come closer (any slow stroke) paints only under its samples.
+constexpr float kDotSpacing = kBrushRadius;
+// Enough to cross any real screen at that spacing; a script's finger far off the canvas spreads them.
+constexpr float kMostDotsPerMove = 128.0f;
 
 const kitchen::InventoryRow<SaucePainting> kTool[] = {
     {&SaucePainting::sauce_tool, "sauce_tool", "Sauce_Use.png", kToolHome},
@@ -42,8 +52,10 @@ void SaucePainting::build() {
     sauce_tool->runAction(kitchen::KitchenScreen::blink());
 }
 
-void SaucePainting::press(engine::Vec2 at) {
-    kitchen::pressControls(*this, kControls, at);
+void SaucePainting::press(const engine::Touch& touch) {
+    const bool wasHeld = sauce_state == State::Held;
+    kitchen::pressControls(*this, kControls, touch.location);
+    if (!wasHeld && sauce_state == State::Held) holder_ = touch.id;
 }
 
 void SaucePainting::pickUp(engine::Vec2 at) {
@@ -54,14 +66,14 @@ void SaucePainting::pickUp(engine::Vec2 at) {
     sauce_tool->runAction(screen_.pressPulse());
 }
 
-void SaucePainting::follow(engine::Vec2 at) {
-    if (sauce_state != State::Held) return;
-    sauce_tool->setPosition(at);
-    paint(at);
+void SaucePainting::follow(const engine::Touch& touch) {
+    if (sauce_state != State::Held || touch.id != holder_) return;
+    sauce_tool->setPosition(touch.location);
+    strokeTo(touch.location);
 }
 
-void SaucePainting::letGo() {
-    if (sauce_state != State::Held) return;
+void SaucePainting::letGo(const engine::Touch& touch) {
+    if (sauce_state != State::Held || touch.id != holder_) return;
     sauce_state = State::AtHome;
     sauce_tool->setPosition(screen_.designPoint(kToolHome));
 }
@@ -72,8 +84,17 @@ void SaucePainting::close() {
     sauce_tool->setPosition(screen_.designPoint(kToolParked));
 }
 
+void SaucePainting::strokeTo(engine::Vec2 to) {
+    const engine::Vec2 from = last_dot_;
+    const engine::Vec2 way = to - from;
+    const float gaps = std::min(std::ceil(std::hypot(way.x, way.y) / kDotSpacing), kMostDotsPerMove);
+    for (int dot = 1; dot < gaps; ++dot) paint(from + way * (static_cast<float>(dot) / gaps));
+    paint(to);
+}
+
 void SaucePainting::paint(engine::Vec2 at) {
-    sauce_stencil->drawDot(at, 30.0f, {255, 255, 255, 255});
+    sauce_stencil->drawDot(at, kBrushRadius, {255, 255, 255, 255});
+    last_dot_ = at;
 }
 
 }  // namespace assembly

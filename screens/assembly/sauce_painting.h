@@ -3,6 +3,7 @@
 
 #include <engine/clipping.h>
 #include <engine/sprite.h>
+#include <engine/touch.h>
 
 #include "screens/assembly/part.h"
 
@@ -14,12 +15,12 @@ public:
 
     // The painting region over the dough, then the blinking tool at home.
     void build();
-    // A touch on the tool at home picks it up.
-    void press(engine::Vec2 at);
-    // While held, the tool follows the finger and paints under it.
-    void follow(engine::Vec2 at);
-    // A lift or a cancel sends a held tool home.
-    void letGo();
+    // A touch on the tool at home picks it up; the tool belongs to that finger until it goes.
+    void press(const engine::Touch& touch);
+    // While held, the tool follows its own finger and paints the way it went; other fingers do nothing.
+    void follow(const engine::Touch& touch);
+    // The lift or cancel of the finger that holds the tool sends it home.
+    void letGo(const engine::Touch& touch);
     // Next ends the stage: the tool is hidden and parked for good.
     void close();
 
@@ -36,6 +37,13 @@ public:
 
 private:
     void paint(engine::Vec2 at);
+    // Dots from the last one to `to`, close enough for an unbroken band however fast the finger went.
+    void strokeTo(engine::Vec2 to);
+
+    // The finger holding the tool, while it is held.
+    int holder_ = 0;
+    // Where the last dot went: the next stretch of the stroke starts there.
+    engine::Vec2 last_dot_{};
 };
 
 }  // namespace assembly

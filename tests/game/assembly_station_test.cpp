@@ -55,9 +55,10 @@ TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
         int x, y;
         bool painted;
     };
-    // Inside the stroke (30 around y = 266), and well away from it on the same pizza.
-    const Probe probes[] = {{300, 266, true},  {373, 280, true},  {450, 250, true},
-                            {373, 330, false}, {373, 200, false}, {300, 340, false}};
+    // Inside the stroke (30 around y = 266) and on the tool's way to it from home, and well away
+    // from both on the same pizza.
+    const Probe probes[] = {{300, 266, true},  {373, 280, true},  {450, 250, true}, {400, 210, true},
+                            {373, 330, false}, {300, 200, false}, {300, 340, false}};
     for (const Probe& p : probes) {
         const bool changed = pixel(before, p.x, p.y) != pixel(after, p.x, p.y);
         EXPECT_EQ(changed, p.painted) << p.x << "," << p.y;
@@ -93,9 +94,38 @@ TEST_F(AssemblyStation, SaucePaintsDotsUnderTheFingerAndTheToolGoesHome) {
     host.up(700, 819);
     EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
     EXPECT_EQ(a->sauce.sauce_tool->position(), home);
-    EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 3u);
+    for (const engine::Vec2 painted : {engine::Vec2{373, 266}, engine::Vec2{536.5f, 542.5f}, engine::Vec2{700, 819}}) {
+        EXPECT_TRUE(a->sauce.sauce_stencil->covers(painted)) << painted.x << "," << painted.y;
+    }
     host.wait(0.5);
     EXPECT_EQ(a->sauce.sauce_tool->runningActionCount(), 0u) << "no more blinking once picked up";
+}
+
+// A host samples a fast finger far apart: 240 units in one move is a flick at 60 Hz.
+TEST_F(AssemblyStation, AStrokePaintsAnUnbrokenBandHoweverFewItsSamples) {
+    for (const int samples : {1, 2, 4, 60}) {
+        SCOPED_TRACE(std::to_string(samples) + " samples");
+        host.engine().scenes().replaceScene(Assembly::createScene());
+        host.advanceFrames(1);
+        Assembly* a = screen();
+        const engine::Vec2 from = centreOf(a->sauce.sauce_tool);
+        const engine::Vec2 way = {-240, 0};
+        host.down(from.x, from.y);
+        for (int i = 1; i <= samples; ++i) {
+            const engine::Vec2 at = from + way * (static_cast<float>(i) / samples);
+            host.move(at.x, at.y);
+        }
+        host.up(from.x + way.x, from.y);
+        // The line and, 20 units to either side, the band along it.
+        for (const float side : {-20.0f, 0.0f, 20.0f}) {
+            int unpainted = 0;
+            for (int unit = 0; unit <= 240; ++unit) {
+                const engine::Vec2 at = from + way * (static_cast<float>(unit) / 240.0f) + engine::Vec2{0, side};
+                if (!a->sauce.sauce_stencil->covers(at)) ++unpainted;
+            }
+            EXPECT_EQ(unpainted, 0) << "at " << side << " from the line";
+        }
+    }
 }
 
 TEST_F(AssemblyStation, NextWhileAFingerHoldsTheToolClosesTheSauceStep) {

@@ -13,6 +13,7 @@
 #include "screens/Choose_Dough_Play_Area.h"
 #include "screens/globals.h"
 #include "screens/make_a_source_play_area.h"
+#include "tests/game/station_walk.h"
 
 namespace {
 
@@ -21,38 +22,12 @@ using Dough = Choose_Dough_Play_Area;
 using Sauce = make_a_source_play_area;
 using engine::Vec2;
 using headless::HeadlessHost;
-
-Vec2 centreOf(const engine::Node* node) {
-    const engine::Rect box = node->boundingBox();
-    return {box.x + box.width / 2, box.y + box.height / 2};
-}
-
-void tapOn(HeadlessHost& host, const engine::Node* node) {
-    const Vec2 at = centreOf(node);
-    host.tap(at.x, at.y);
-}
-
-// Taps each tool on its turn, waiting until the station asks for the next one.
-template <class Screen>
-void useTools(HeadlessHost& host, std::vector<engine::Sprite * Screen::*> tools) {
-    for (auto tool : tools) {
-        Screen* s = host.screen<Screen>();
-        const int next = s->stage + 2;
-        tapOn(host, s->*tool);
-        while (s->stage != next) host.advanceFrames(1);
-    }
-    host.wait(1.2);
-}
-
-void mixDough(HeadlessHost& host) {
-    useTools<Dough>(host, {&Dough::water_jug, &Dough::flour_box, &Dough::salt_box, &Dough::sugar_box,
-                           &Dough::oil_bottle, &Dough::spoon});
-}
+using station_walk::centreOf;
+using station_walk::mixDough;
+using station_walk::tapOn;
 
 void startRolling(HeadlessHost& host) {
-    mixDough(host);
-    tapOn(host, host.screen<Dough>()->next_button);
-    host.wait(0.6);
+    station_walk::bringRollingPin(host);
     tapOn(host, host.screen<Dough>()->rolling_pin);
 }
 
@@ -75,7 +50,8 @@ const CancelCase kCases[] = {
          Assembly* a = host.screen<Assembly>();
          EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
          EXPECT_EQ(a->sauce.sauce_tool->position(), (Vec2{630.59f, 94.69f})) << "the tool is home";
-         EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 2u);
+         // The pick-up, ten on the way and the one under (373, 266): the release paints none.
+         EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 12u);
      }},
     {"sauce tool carried onto Next", Assembly::createScene, [](HeadlessHost&) {},
      [](HeadlessHost& host) {

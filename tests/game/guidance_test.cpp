@@ -210,17 +210,23 @@ TEST_F(AssemblyGuidance, EachStageShowsWhatItWaitsFor) {
     EXPECT_FALSE(handShown(*a)) << "the finale waits for nothing";
 }
 
-TEST_F(AssemblyGuidance, TheRedButtonBeforeItArmsAndThePizzaBeforeAPlateWobble) {
+// The pizza is no control: its dough alone would turn under the painted sauce and the pieces.
+TEST_F(AssemblyGuidance, APizzaTappedBeforeAPlateTurnsNoneOfItsLayers) {
     Assembly* a = screen();
+    host.drag(630, 95, 373, 266, 0.5);
     next();
     host.clearTrace();
     tapOn(a->pizza_dough);
-    host.wait(0.05);
-    EXPECT_NE(a->pizza_dough->rotation(), 0.0f);
+    for (int frame = 0; frame < 30; ++frame) {
+        host.advanceFrames(1);
+        ASSERT_EQ(a->pizza_dough->rotation(), 0.0f) << "frame " << frame;
+    }
     EXPECT_TRUE(host.traceTexts("sound").empty());
-    host.wait(0.5);
-    EXPECT_EQ(a->pizza_dough->rotation(), 0.0f);
+}
 
+TEST_F(AssemblyGuidance, TheRedButtonBeforeItArmsWobbles) {
+    Assembly* a = screen();
+    next();
     next();
     next();
     ASSERT_EQ(a->stage, Assembly::Stage::Oven);

@@ -123,5 +123,39 @@ TEST_F(MainMenu, MoreAsksForTheMoreGamesPage) {
     EXPECT_EQ(menu->menu_particle, nullptr);
 }
 
+// Play's hand-over takes 0.5 s; a tap on the other way out in the meantime, or in the same frame
+// as the wall's, must not start a second one.
+TEST_F(MainMenu, AHandOverUnderWayKeepsWhatTheFirstTapAskedFor) {
+    struct Case {
+        const char* first;
+        engine::Sprite* Main_Screen::*firstButton;
+        double gap;
+        engine::Sprite* Main_Screen::*secondButton;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"Play, then the wall 0.2 s later", &Main_Screen::play_button, 0.2, &Main_Screen::wall_button,
+         "Choose_Dough_Play_Area"},
+        {"the wall, then Play before the next frame", &Main_Screen::wall_button, 0.0, &Main_Screen::play_button,
+         "Pizza_Wall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        menu = open<Main_Screen>();
+        host.wait(2.6);
+        host.clearTrace();
+        const engine::Vec2 first = nearLowerLeft(menu->*c.firstButton);
+        host.tap(first.x, first.y);
+        host.wait(c.gap);
+        const std::size_t burstsBefore = bursts().size();
+        const engine::Vec2 second = nearLowerLeft(menu->*c.secondButton);
+        host.tap(second.x, second.y);
+        EXPECT_EQ(count("sound", "save_sfx.mp3"), 1u) << "the second button does not answer";
+        EXPECT_EQ(bursts().size(), burstsBefore);
+        host.wait(1);
+        EXPECT_EQ(host.traceTexts("scene"), std::vector<std::string>{c.opens});
+    }
+}
+
 }  // namespace
 }  // namespace front_tests

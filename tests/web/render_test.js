@@ -22,7 +22,8 @@ test('the sauce mask uploads only the boxes of new dots', async () => {
     const afterFirst = await maskTexels();
     await suite.game.advance(1);
     assert.equal(await maskTexels(), afterFirst, 'frames without new dots upload nothing');
-    await suite.game.touches([[ladle, [300, 300], [305, 300]]]);
+    // Short moves, so the stroke lays no dots between them.
+    await suite.game.touches([[ladle, [600, 100], [595, 100]]]);
     await suite.game.advance(1);
     const added = (await maskTexels()) - afterFirst;
     // Three dots of the ladle's size: a few thousand texels each, never the whole 768x1024 mask.
