@@ -53,9 +53,17 @@ HeadlessHost::~HeadlessHost() {
 void HeadlessHost::decodePicturesAhead(int threads) {
     std::vector<std::uint8_t> manifest;
     std::string reason;
-    // Without a manifest each picture is decoded when asked for, as always; the missing file is the
-    // game's to report, not this host's.
-    if (threads <= 0 || !read(kitchen::kAssetManifest, manifest, reason)) return;
+    if (threads <= 0) return;
+    // Without a manifest each picture is decoded when asked for, as always. A missing one is the
+    // game's to report (it asks for it only on a host that decodes ahead); one that is there but
+    // cannot be read (a pipe, a folder) is said here, as the window host's game says it.
+    if (!read(kitchen::kAssetManifest, manifest, reason)) {
+        std::error_code ec;
+        if (std::filesystem::exists(
+                std::filesystem::symlink_status(std::filesystem::path(assetsDir_) / kitchen::kAssetManifest, ec)))
+            record("error", kitchen::unreadableManifest(reason));
+        return;
+    }
     engine::TextureCache& cache = engine_->textures();
     pictureWorkers_ =
         std::make_unique<PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), threads);
@@ -192,18 +200,22 @@ void HeadlessHost::checkSound(const std::string& file, const char* what) {
     soundsChecked_.push_back(file);
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::path(assetsDir_) / file;
-    if (!engine::assetNameProblem(file).empty() || !std::filesystem::is_regular_file(path, ec)) {
-        record("error", std::string("cannot play ") + what + " \"" + file + "\": no such file");
-    } else if (std::filesystem::file_size(path, ec) == 0) {
-        // The desktop mixer refuses an empty file too; the replay says so in the same place.
-        record("error", std::string("cannot play ") + what + " \"" + file + "\": empty file");
-    } else if (std::string(what) == "sound") {
-        // And an effect that is not a short MP3, which it would decode whole and keep.
-        std::vector<std::uint8_t> bytes;
-        std::string problem;
-        if (read(file, bytes, problem)) problem = engine::effectProblem(bytes);
-        if (!problem.empty()) record("error", "cannot play sound \"" + file + "\": " + problem);
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    if (!engine::assetNameProblem(file).empty() ||
+        !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        problem = "no such file";
+    } else if (read(file, bytes, problem)) {
+        // The desktop mixer refuses an empty file too, and an effect that is not a short MP3 (it would
+        // decode it whole and keep it); the replay says so in the same place. A pipe or a folder by
+        // that name the reader has named already, in the mixer's words.
+        if (bytes.empty()) {
+            problem = "empty file";
+        } else if (std::string(what) == "sound") {
+            problem = engine::effectProblem(bytes);
+        }
     }
+    if (!problem.empty()) record("error", std::string("cannot play ") + what + " \"" + file + "\": " + problem);
 }
 
 void HeadlessHost::playMusic(const std::string& file, bool loop) {

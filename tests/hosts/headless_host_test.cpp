@@ -3,8 +3,12 @@
 #include <engine/scene.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include "scratch_folder.h"
 
 namespace headless {
 namespace {
@@ -116,6 +120,20 @@ TEST_F(HostTest, EffectsTheDesktopRefusesAreReportedOnce) {
     EXPECT_THAT(host.traceTexts("error"),
                 ElementsAre("cannot play sound \"long_effect.mp3\": 31.2 s long, and an effect may last at most 30 s",
                             "cannot play sound \"wav_header.mp3\": not an MP3 file"));
+}
+
+// A named pipe in the assets is called one in the trace, in the words the window host uses.
+TEST(HostFiles, APipeForASoundOrTheManifestIsNamedAsOnTheDesktop) {
+    const std::filesystem::path dir = scratch::folder() / "piped";
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"pipe.mp3", "MANIFEST.txt"}) ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0) << name;
+    HeadlessHost host(dir.string());
+    host.decodePicturesAhead(1);
+    host.engine().audio().playEffect("pipe.mp3");
+    const std::string pipe = "that is a named pipe in \"" + dir.string() + "\", not a file";
+    EXPECT_THAT(host.traceTexts("error"), ElementsAre("cannot read the list of pictures \"MANIFEST.txt\": " + pipe +
+                                                          "; each is decoded when a screen first shows it",
+                                                      "cannot play sound \"pipe.mp3\": " + pipe));
 }
 
 TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
