@@ -29,7 +29,7 @@ void DesktopServices::openURL(const std::string& text) {
 
 std::string DesktopServices::keepPhoto(const engine::PhotoShot& shot) {
     if (photos_.folder().empty()) {
-        error("cannot keep a photo: neither XDG_DATA_HOME nor HOME is set");
+        error("cannot keep a photo: neither XDG_DATA_HOME nor HOME is an absolute path");
         return "";
     }
     std::vector<std::uint8_t> png;
