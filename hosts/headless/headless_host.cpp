@@ -16,7 +16,9 @@
 #ifdef PK_HAVE_SDL_RENDER
 #include "hosts/sdl/software_screenshot.h"
 #endif
+#include "hosts/files/new_file.h"
 #include "hosts/headless/picture_workers.h"
+#include "hosts/headless/script_text.h"
 
 namespace headless {
 
@@ -139,15 +141,21 @@ bool HeadlessHost::openScreen(const std::string& name) {
     return true;
 }
 
-bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
+bool HeadlessHost::screenshot(const std::string& folder, const std::string& file, std::string& error) {
 #ifdef PK_HAVE_SDL_RENDER
-    if (!engine_->scenes().runningScene()) {
-        error = "cannot write screenshot \"" + path + "\": no scene is running";
-        return false;
+    std::string reason = "no scene is running";
+    std::vector<std::uint8_t> png;
+    const engine::Size canvas = driver_.canvas();
+    if (engine_->scenes().runningScene() &&
+        sdl_render::renderPng(driver_.buildFrame(), canvas, *this, {0, 0, canvas.width, canvas.height}, png, reason) &&
+        files::writeNewFile(folder, file, png, reason)) {
+        return true;
     }
-    return sdl_render::saveScreenshot(driver_.buildFrame(), driver_.canvas(), *this, path, error);
+    error = "cannot write screenshot " + quotedScriptText(file) + ": " + reason;
+    return false;
 #else
-    (void)path;
+    (void)folder;
+    (void)file;
     error = "screenshot is not available in this build";
     return false;
 #endif
@@ -180,14 +188,16 @@ void HeadlessHost::record(const std::string& kind, const std::string& text) {
 }
 
 void HeadlessHost::append(const std::string& kind, const std::string& text) {
-    trace_.push_back({now(), kind, text});
+    const double time = now();
+    if (keepTrace_) trace_.push_back({time, kind, text});
     if (echo_) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%.3f", trace_.back().time);
-        *echo_ << time << ' ' << kind;
+        char clock[32];
+        const int clockLength = std::snprintf(clock, sizeof clock, "%.3f", time);
+        *echo_ << clock << ' ' << kind;
         if (!text.empty()) *echo_ << ' ' << text;
         // Flushed line by line, so a trace of a run that crashes still shows its last lines.
         *echo_ << '\n' << std::flush;
+        echoedBytes_ += static_cast<std::uint64_t>(clockLength) + kind.size() + text.size() + (text.empty() ? 2 : 3);
     }
 }
 

@@ -163,6 +163,20 @@ TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
     }
 }
 
+// A script of many dumps of a large scene would fill the disk it prints to: the run stops where its
+// trace passes 64 MB, with one line.
+TEST_F(HostTest, ARunStopsWhereItsTracePasses64MB) {
+    for (int i = 0; i < 2000; ++i) recorder->addChild(std::make_unique<engine::Layer>());
+    std::string script;
+    for (int i = 0; i < 1000; ++i) script += "dump\n";
+    std::ostream sink(nullptr);  // prints nothing: the lines are counted all the same
+    EXPECT_EQ(runReplayScript(host, script, "dumps.replay", sink), 2);
+    const std::vector<std::string> errors = host.traceTexts("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::MatchesRegex("dumps.replay:[0-9]+: the trace passed 64 MB; the run stops here"));
+    EXPECT_LT(host.traceTexts("dump").size(), 1000u);
+}
+
 TEST_F(HostTest, TouchesArriveAtOnceBetweenFrames) {
     host.wait(0.5);
     host.tap(10, 20);
