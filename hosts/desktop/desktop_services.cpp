@@ -18,8 +18,12 @@ void DesktopServices::platformLog(const std::string& priority, const std::string
     std::fflush(stdout);
 }
 
-void DesktopServices::error(const std::string& sentence) {
+void printError(const std::string& sentence) {
     std::fprintf(stderr, "error: %s\n", sentence.c_str());
+}
+
+void DesktopServices::error(const std::string& sentence) {
+    printError(sentence);
 }
 
 void DesktopServices::openURL(const std::string& text) {
