@@ -86,6 +86,8 @@ constexpr double kLongestDuration = 24 * 60 * 60;
 constexpr double kLongestPlay = 7 * kLongestDuration;
 // Far more than any recording (a finger dragged for hours); each command is kept until the script ends.
 constexpr int kMostLines = 1'000'000;
+// Far more than any command with the longest file name needs.
+constexpr std::size_t kLongestLine = 8192;
 // Far enough off the canvas for any test of the edges, and inside float range.
 constexpr double kFarthestPoint = 1e12;
 
@@ -168,17 +170,23 @@ double secondsPlayed(const ReplayCommand& command) {
 
 ReplayScript parseReplayScript(const std::string& text, const std::string& scriptName) {
     ReplayScript script;
-    std::istringstream lines(text);
     int number = 0;
     double played = 0.0;
-    for (std::string line; std::getline(lines, line);) {
+    // Line by line where the text lies: a copy of it all would double what a long script costs.
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
         ++number;
-        line = trim(withoutComment(line));
-        if (line.empty()) continue;
         ReplayCommand command;
         command.line = number;
-        std::string error = number > kMostLines ? "a script may have at most " + std::to_string(kMostLines) + " lines"
-                                                : parseLine(line, command);
+        std::string error;
+        if (end - start > kLongestLine) {
+            error = "a line may be at most " + std::to_string(kLongestLine) + " bytes";
+        } else {
+            const std::string line = trim(withoutComment(text.substr(start, end - start)));
+            if (line.empty()) continue;
+            error = number > kMostLines ? "a script may have at most " + std::to_string(kMostLines) + " lines"
+                                        : parseLine(line, command);
+        }
         played += error.empty() ? secondsPlayed(command) : 0.0;
         if (error.empty() && played > kLongestPlay) error = "the script plays more than 7 days of game time";
         if (!error.empty()) {

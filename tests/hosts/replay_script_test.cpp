@@ -129,7 +129,8 @@ TEST(ReplayScriptParse, NamesScriptAndLineOfTheFirstError) {
 }
 
 // Scripts come from strangers and their errors go to a terminal: what the script wrote is echoed with
-// every byte that is not printable ASCII escaped, and no more than 60 bytes of it.
+// every byte that is not printable ASCII escaped, and no more than 60 bytes of it; a line longer than any
+// command needs is not echoed at all.
 TEST(ReplayScriptParse, ErrorLinesEscapeAndCutTheScriptsText) {
     const std::string sixty(60, 'x');
     const struct {
@@ -140,8 +141,9 @@ TEST(ReplayScriptParse, ErrorLinesEscapeAndCutTheScriptsText) {
         {"jump\x9b\xc3\xa9\\\"", "replay.txt:1: unknown command \"jump\\x9b\\xc3\\xa9\\\\\\\"\""},
         {sixty, "replay.txt:1: unknown command \"" + sixty + "\""},
         {sixty + "y", "replay.txt:1: unknown command \"" + sixty + "...\""},
-        {"screenshot /" + std::string(1 << 20, 'a'),
+        {"screenshot /" + std::string(8000, 'a'),
          "replay.txt:1: screenshot file \"/" + std::string(59, 'a') + "...\" must be a relative path"},
+        {"wait 1\n" + std::string(8193, 'x'), "replay.txt:2: a line may be at most 8192 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 20));
