@@ -48,9 +48,13 @@ bool everyTexelOpaque(const std::vector<std::uint8_t>& rgba) {
     return all == 255;
 }
 
-}  // namespace
-
-namespace {
+// The stand-in of `file`, which could not be loaded.
+std::unique_ptr<Texture> placeholderOf(const std::string& file) {
+    auto texture = std::make_unique<Texture>();
+    texture->name = file;
+    fillPlaceholder(*texture);
+    return texture;
+}
 
 bool decodeChecked(const std::vector<std::uint8_t>& bytes, Texture& out, std::string& error, PictureKind kind) {
     static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -129,9 +133,7 @@ const Texture* TextureCache::get(const std::string& file) {
     if (!texture) texture = loadReportingErrors(file);
     if (!fits(*texture)) {
         services_.error("cannot load image \"" + file + "\": " + overTextureBudget());
-        texture = std::make_unique<Texture>();
-        texture->name = file;
-        fillPlaceholder(*texture);
+        texture = placeholderOf(file);
     }
     return keep(file, std::move(texture));
 }
@@ -163,9 +165,7 @@ std::unique_ptr<Texture> TextureCache::loadReportingErrors(const std::string& fi
     if (!texture) texture = load(file, reason);
     if (!texture) {
         services_.error("cannot load image \"" + file + "\": " + reason);
-        texture = std::make_unique<Texture>();
-        texture->name = file;
-        fillPlaceholder(*texture);
+        texture = placeholderOf(file);
     }
     return texture;
 }
