@@ -22,8 +22,7 @@ std::vector<std::string> shippedPictures(engine::Engine& eng) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!eng.assets().read(kitchen::kAssetManifest, bytes, error)) {
-        eng.log().error(std::string("cannot read the list of pictures \"") + kitchen::kAssetManifest + "\": " + error +
-                        "; each is decoded when a screen first shows it");
+        eng.log().error(kitchen::unreadableManifest(error));
         return {};
     }
     return kitchen::picturesInManifest(bytes);

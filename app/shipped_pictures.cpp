@@ -19,4 +19,9 @@ std::vector<std::string> picturesInManifest(const std::vector<std::uint8_t>& byt
     return pictures;
 }
 
+std::string unreadableManifest(const std::string& reason) {
+    return std::string("cannot read the list of pictures \"") + kAssetManifest + "\": " + reason +
+           "; each is decoded when a screen first shows it";
+}
+
 }  // namespace kitchen

@@ -37,11 +37,14 @@ std::string loadPhoto(const std::string& name) {
     std::vector<std::uint8_t> png;
     std::string reason;
     Texture texture;
-    if (!engine.services().readPhoto(name, png, reason) || !decodePng(png, texture, reason)) {
+    if (!engine.services().readPhoto(name, png, reason) || !decodePng(png, texture, reason, PictureKind::Photo)) {
         engine.services().error("cannot show photo \"" + name + "\": " + reason);
         return "";
     }
-    engine.textures().adopt(file, std::move(texture));
+    if (!engine.textures().adopt(file, std::move(texture))) {
+        engine.services().error("cannot show photo \"" + name + "\": " + overTextureBudget());
+        return "";
+    }
     return file;
 }
 

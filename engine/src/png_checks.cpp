@@ -191,9 +191,16 @@ std::vector<std::uint8_t> checkedFile(const std::vector<std::uint8_t>& bytes, co
     return out;
 }
 
+const PictureLimit& limitOf(PictureKind kind) {
+    for (const PictureLimit& limit : kPictureLimits) {
+        if (limit.kind == kind) return limit;
+    }
+    return kPictureLimits[0];
+}
+
 }  // namespace
 
-std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& checked) {
+std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& checked, PictureKind kind) {
     checked.clear();
     std::vector<Chunk> chunks;
     bool ended = false;
@@ -208,15 +215,13 @@ std::string pngProblem(const std::vector<std::uint8_t>& bytes, std::vector<std::
     h.depth = bytes[at + 8];
     h.colour = bytes[at + 9];
     h.interlaced = bytes[at + 12] == 1;
-    if (channels(h.colour) == 0 || h.depth == 0 || h.depth > 16 || h.width == 0 || h.height == 0 ||
-        h.width > std::uint64_t(kMaxPictureSide) || h.height > std::uint64_t(kMaxPictureSide)) {
-        return "";
+    const PictureLimit& limit = limitOf(kind);
+    if (h.width > limit.side || h.height > limit.side || h.width * h.height > limit.pixels) {
+        return "a " + std::to_string(h.width) + " x " + std::to_string(h.height) + " picture is larger than " +
+               limit.what + " may be (" + std::to_string(limit.pixels) + " pixels, " + std::to_string(limit.side) +
+               " a side)";
     }
-    if (h.height * rowBytes(h, h.width) > kMaxPictureBytes) {
-        return "a " + std::to_string(h.width) + " x " + std::to_string(h.height) + " picture of " +
-               std::to_string(channels(h.colour) * h.depth) + " bits a pixel would take more than " +
-               std::to_string(kMaxPictureBytes >> 20) + " MB";
-    }
+    if (channels(h.colour) == 0 || h.depth == 0 || h.depth > 16 || h.width == 0 || h.height == 0) return "";
     const bool apple = std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return is(c, "CgBI"); });
     const bool hasImageData = std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return is(c, "IDAT"); });
     // Without image data the decoder refuses it without inflating anything.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "png_checks.h"
 
@@ -18,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr int kPlaceholderSize = 96;
+constexpr const char* kOutOfMemory = "not enough memory to decode it";
 // Where the dense-screen set keeps its pictures, under the same names.
 const std::string kDenseFolder = "@2x/";
 
@@ -46,9 +48,15 @@ bool everyTexelOpaque(const std::vector<std::uint8_t>& rgba) {
     return all == 255;
 }
 
-}  // namespace
+// The stand-in of `file`, which could not be loaded.
+std::unique_ptr<Texture> placeholderOf(const std::string& file) {
+    auto texture = std::make_unique<Texture>();
+    texture->name = file;
+    fillPlaceholder(*texture);
+    return texture;
+}
 
-bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string& error) {
+bool decodeChecked(const std::vector<std::uint8_t>& bytes, Texture& out, std::string& error, PictureKind kind) {
     static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) {
         error = "not a PNG file";
@@ -59,14 +67,16 @@ bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string
         return false;
     }
     std::vector<std::uint8_t> checked;
-    error = pngProblem(bytes, checked);
+    error = pngProblem(bytes, checked, kind);
     if (!error.empty()) return false;
     const std::vector<std::uint8_t>& file = checked.empty() ? bytes : checked;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, STBI_rgb_alpha);
     if (pixels == nullptr) {
-        error = stbi_failure_reason();
+        // The decoder gives no reason when its own buffer could not be had.
+        const char* reason = stbi_failure_reason();
+        error = reason ? reason : kOutOfMemory;
         return false;
     }
     out.width = w;
@@ -76,6 +86,23 @@ bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string
     // A file without an alpha channel is opaque by its nature; one with it is opaque if every texel says so.
     out.opaque = channels == 1 || channels == 3 || everyTexelOpaque(out.rgba);
     return true;
+}
+
+}  // namespace
+
+bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string& error, PictureKind kind) {
+    // A picture within its limit may still not fit in what memory is left: that is its error, not a crash.
+    try {
+        return decodeChecked(bytes, out, error, kind);
+    } catch (const std::bad_alloc&) {
+        out.rgba = {};
+        error = kOutOfMemory;
+        return false;
+    }
+}
+
+std::string overTextureBudget() {
+    return "the pictures in memory would take more than " + std::to_string(kTextureBudget >> 20) + " MB";
 }
 
 TextureCache::TextureCache(AssetReader& reader, HostServices& services) : reader_(reader), services_(services) {}
@@ -104,8 +131,24 @@ const Texture* TextureCache::get(const std::string& file) {
     if (found != textures_.end()) return found->second.get();
     std::unique_ptr<Texture> texture = decoded_ ? decoded_->take(file, density_) : nullptr;
     if (!texture) texture = loadReportingErrors(file);
+    if (!fits(*texture)) {
+        services_.error("cannot load image \"" + file + "\": " + overTextureBudget());
+        texture = placeholderOf(file);
+    }
+    return keep(file, std::move(texture));
+}
+
+const Texture* TextureCache::keep(const std::string& file, std::unique_ptr<Texture> texture) {
     texture->id = nextId_++;
+    held_ += textureBytes(*texture);
     return textures_.emplace(file, std::move(texture)).first->second.get();
+}
+
+std::map<std::string, std::unique_ptr<Texture>>::iterator TextureCache::drop(
+    std::map<std::string, std::unique_ptr<Texture>>::iterator it) {
+    forgotten_.push_back(it->second->id);
+    held_ -= textureBytes(*it->second);
+    return textures_.erase(it);
 }
 
 std::unique_ptr<Texture> TextureCache::loadReportingErrors(const std::string& file) const {
@@ -122,9 +165,7 @@ std::unique_ptr<Texture> TextureCache::loadReportingErrors(const std::string& fi
     if (!texture) texture = load(file, reason);
     if (!texture) {
         services_.error("cannot load image \"" + file + "\": " + reason);
-        texture = std::make_unique<Texture>();
-        texture->name = file;
-        fillPlaceholder(*texture);
+        texture = placeholderOf(file);
     }
     return texture;
 }
@@ -132,10 +173,10 @@ std::unique_ptr<Texture> TextureCache::loadReportingErrors(const std::string& fi
 const Texture* TextureCache::adopt(const std::string& file, Texture texture) {
     auto found = textures_.find(file);
     if (found != textures_.end()) return found->second.get();
+    if (!fits(texture)) return nullptr;
     auto kept = std::make_unique<Texture>(std::move(texture));
     kept->name = file;
-    kept->id = nextId_++;
-    return textures_.emplace(file, std::move(kept)).first->second.get();
+    return keep(file, std::move(kept));
 }
 
 void TextureCache::forgetExcept(const std::string& prefix, const std::vector<std::string>& keep) {
@@ -146,8 +187,7 @@ void TextureCache::forgetExcept(const std::string& prefix, const std::vector<std
             ++it;
             continue;
         }
-        forgotten_.push_back(it->second->id);
-        it = textures_.erase(it);
+        it = drop(it);
     }
 }
 
@@ -157,8 +197,7 @@ std::size_t TextureCache::keepOnly(const std::set<const Texture*>& inUse) {
         if (inUse.count(it->second.get()) != 0) {
             ++it;
         } else {
-            forgotten_.push_back(it->second->id);
-            it = textures_.erase(it);
+            it = drop(it);
             ++freed;
         }
     }
@@ -175,10 +214,8 @@ bool TextureCache::decodeNextAhead() {
         ahead_.pop_back();
         if (textures_.count(file) != 0) continue;
         std::unique_ptr<Texture> texture = decodeQuietly(file, density_);
-        if (texture) {
-            texture->id = nextId_++;
-            textures_.emplace(file, std::move(texture));
-        }
+        // One past the budget waits for get(), which says so.
+        if (texture && fits(*texture)) keep(file, std::move(texture));
         return true;
     }
     return false;

@@ -58,7 +58,7 @@ struct SdlSession {
 
 class DesktopGame {
 public:
-    DesktopGame(const DesktopOptions& options, SDL_Window* window, SDL_Renderer* target)
+    DesktopGame(const DesktopOptions& options, SDL_Window* window, SDL_Renderer* target, ReplayRecorder& recorder)
         : options_(options),
           window_(window),
           target_(target),
@@ -68,7 +68,8 @@ public:
           engine_({assets_, audio_, services_}, 1),
           driver_(engine_, secondsOnTheClock),
           renderer_(target, assets_, [this](const std::string& s) { services_.error(s); }),
-          input_([this](engine::TouchPhase phase, int id, engine::Vec2 p) { driver_.touch(phase, id, p); }) {
+          input_([this](engine::TouchPhase phase, int id, engine::Vec2 p) { driver_.touch(phase, id, p); }),
+          recorder_(recorder) {
         driver_.onStep([this] { recorder_.frameAdvanced(); });
         driver_.onTouch([this](engine::TouchPhase phase, int id, engine::Vec2 p) { recorder_.touch(phase, id, p); });
     }
@@ -96,7 +97,7 @@ private:
     engine::FrameDriver driver_;
     sdl_render::Renderer renderer_;
     PointerInput input_;
-    ReplayRecorder recorder_{[this](const std::string& s) { services_.error(s); }};
+    ReplayRecorder& recorder_;
     engine::CanvasMapping mapping_{};
     bool quit_ = false;
     int status_ = 0;
@@ -118,7 +119,6 @@ bool DesktopGame::start() {
     audio_.open();
     std::string iconError;
     if (!setWindowIcon(window_, assets_, iconError)) services_.error(iconError);
-    if (!options_.recordFile.empty()) recorder_.open(options_.recordFile, options_.overwriteRecording);
     // A window draws every frame: the pictures of the screens to come are decoded meanwhile.
     engine_.setDecodeAhead(true);
     std::string reason;
@@ -247,7 +247,7 @@ int DesktopGame::run() {
 
 }  // namespace
 
-int runDesktopHost(const DesktopOptions& options) {
+int runDesktopHost(const DesktopOptions& options, ReplayRecorder& recorder) {
     SdlSession session;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");
@@ -265,7 +265,7 @@ int runDesktopHost(const DesktopOptions& options) {
     if (!created) created = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
     if (!created) return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target(created, SDL_DestroyRenderer);
-    return DesktopGame(options, window.get(), target.get()).run();
+    return DesktopGame(options, window.get(), target.get(), recorder).run();
 }
 
 }  // namespace desktop

@@ -73,6 +73,10 @@ bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, De
         } else if (arg == "--record") {
             if (missing(1)) return false;
             out.recordFile = argv[++i];
+            if (out.recordFile.empty()) {
+                error = "option --record needs a file name";
+                return false;
+            }
         } else if (arg == "--force") {
             out.overwriteRecording = true;
         } else if (arg == "--screenshot-after") {

@@ -18,8 +18,12 @@ void DesktopServices::platformLog(const std::string& priority, const std::string
     std::fflush(stdout);
 }
 
-void DesktopServices::error(const std::string& sentence) {
+void printError(const std::string& sentence) {
     std::fprintf(stderr, "error: %s\n", sentence.c_str());
+}
+
+void DesktopServices::error(const std::string& sentence) {
+    printError(sentence);
 }
 
 void DesktopServices::openURL(const std::string& text) {
@@ -29,7 +33,7 @@ void DesktopServices::openURL(const std::string& text) {
 
 std::string DesktopServices::keepPhoto(const engine::PhotoShot& shot) {
     if (photos_.folder().empty()) {
-        error("cannot keep a photo: neither XDG_DATA_HOME nor HOME is set");
+        error("cannot keep a photo: neither XDG_DATA_HOME nor HOME is an absolute path");
         return "";
     }
     std::vector<std::uint8_t> png;

@@ -10,6 +10,9 @@
 
 namespace desktop {
 
+// Prints an error sentence on standard error, as every error of the window host is printed.
+void printError(const std::string& sentence);
+
 class DesktopServices : public engine::HostServices {
 public:
     // Photos are drawn with the fonts of `assets` and kept in `photos` (the user's data folder). With

@@ -1,5 +1,6 @@
 #include <hosts/desktop/desktop_host.h>
 #include <hosts/desktop/desktop_options.h>
+#include <hosts/desktop/desktop_services.h>
 #include <hosts/desktop/replay_recorder.h>
 #include <hosts/files/default_assets_folder.h>
 
@@ -20,12 +21,14 @@ int main(int argc, char** argv) {
         std::fputs(desktop::usageText().c_str(), stdout);
         return 0;
     }
-    // Refused before the window opens, so a recording is never lost to a second run by accident.
+    // Opened before the window, so a recording is never lost to a second run by accident, and a file
+    // that can never be written stops the start, not the first frame.
+    desktop::ReplayRecorder recorder(desktop::printError);
     const std::string refusal =
-        options.recordFile.empty() ? "" : desktop::recordingRefusal(options.recordFile, options.overwriteRecording);
+        options.recordFile.empty() ? "" : recorder.open(options.recordFile, options.overwriteRecording);
     if (!refusal.empty()) {
         std::fprintf(stderr, "pizza-kitchen: %s\n", refusal.c_str());
         return 2;
     }
-    return desktop::runDesktopHost(options);
+    return desktop::runDesktopHost(options, recorder);
 }

@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <hosts/desktop/replay_recorder.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace desktop {
 
@@ -26,12 +29,6 @@ const char* verbOf(engine::TouchPhase phase) {
 
 }  // namespace
 
-std::string recordingRefusal(const std::string& path, bool overwrite) {
-    std::error_code ec;
-    if (overwrite || !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return "";
-    return "the recording \"" + path + "\" already exists; give --force to overwrite it";
-}
-
 ReplayRecorder::ReplayRecorder(std::function<void(const std::string&)> reportError)
     : reportError_(std::move(reportError)) {}
 
@@ -39,18 +36,43 @@ ReplayRecorder::~ReplayRecorder() {
     finish();
 }
 
-void ReplayRecorder::open(const std::string& path, bool overwrite) {
+std::string ReplayRecorder::open(const std::string& path, bool overwrite) {
     path_ = path;
-    // "x" makes the file only if it is not there, in one step, so a file that appeared since the
-    // command-line check is still kept.
-    file_ = std::fopen(path.c_str(), overwrite ? "wb" : "wbx");
+    const std::string named = "the recording \"" + path + "\"";
+    if (path.empty()) return "the recording needs a file name";
+    // Not truncated yet: a file another program records into must be found locked first. Without
+    // --force the file is made only if it is not there, in the same step. Non-blocking, so a pipe
+    // with no reader is an error instead of a window that never opens.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (overwrite ? 0 : O_EXCL), 0644);
+    if (fd < 0 && errno == EEXIST) return named + " already exists; give --force to overwrite it";
+    if (fd < 0 && errno == ENXIO) return named + " is a named pipe that nobody reads";
+    if (fd < 0) {
+        fail(std::strerror(errno));
+        return "";
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return named + " is being written by another program";
+        }
+        if (::ftruncate(fd, 0) != 0) {
+            ::close(fd);
+            fail(std::strerror(errno));
+            return "";
+        }
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "wb");
     if (!file_) {
-        fail(errno == EEXIST ? "already exists" : std::strerror(errno));
-        return;
+        ::close(fd);
+        fail(std::strerror(errno));
+        return "";
     }
     // A pipe cannot be rewritten in place: there each wait is written when the next line comes.
     seekable_ = std::fseek(file_, 0, SEEK_CUR) == 0;
     line(kHeader);
+    return "";
 }
 
 void ReplayRecorder::fail(const char* what) {

@@ -11,9 +11,6 @@
 
 namespace desktop {
 
-// Why a recording may not go to `path`, or "" when it may: an existing file is kept unless `overwrite`.
-std::string recordingRefusal(const std::string& path, bool overwrite);
-
 class ReplayRecorder {
 public:
     // `reportError` hears at once of a file that cannot be made or written (the recording then stops).
@@ -22,8 +19,11 @@ public:
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-    // Starts writing to `path`, header first; an existing file is refused unless `overwrite`.
-    void open(const std::string& path, bool overwrite);
+    // Starts writing to `path`, header first, and holds a lock on it for the whole recording. Refused,
+    // with the reason returned and nothing touched: an empty name, an existing file unless
+    // `overwrite`, a named pipe nobody reads (the first write would wait for ever), and a file another
+    // program is recording into. Any other failure is reported and stops the recording, not the play.
+    std::string open(const std::string& path, bool overwrite);
 
     // One fixed frame of game time went by: the trailing wait grows in place.
     void frameAdvanced();

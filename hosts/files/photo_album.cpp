@@ -1,10 +1,13 @@
 #include "hosts/files/photo_album.h"
 
 #include <engine/photo.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -17,10 +20,15 @@ const std::string kExtension = ".png";
 // A photo is a small picture of the pizza; anything far bigger is not one of ours.
 constexpr std::uintmax_t kLargestPhoto = 8u << 20;
 
+// The longest number a photo's name may carry: 18 digits, which a 64-bit number holds with room to spare.
+constexpr std::uint64_t kLargestNumber = 999'999'999'999'999'999;
+
+// The numbers of the photos in `folder`, smallest first: plain files with names this album writes.
 std::vector<std::uint64_t> numbersIn(const std::filesystem::path& folder) {
     std::vector<std::uint64_t> numbers;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
         const std::string file = entry.path().filename().string();
         if (file.size() <= kExtension.size() ||
             file.compare(file.size() - kExtension.size(), std::string::npos, kExtension) != 0) {
@@ -37,7 +45,8 @@ std::vector<std::uint64_t> numbersIn(const std::filesystem::path& folder) {
 }  // namespace
 
 std::uint64_t photoNumber(const std::string& name) {
-    // Six digits at least, up to what a 64-bit number holds.
+    // Six digits at least, up to the longest number; only the spelling photoName() gives is ours, so
+    // "pizza-0000007" is someone else's file and never a second photo 7.
     if (name.size() < kPrefix.size() + 6 || name.size() > kPrefix.size() + 18 ||
         name.compare(0, kPrefix.size(), kPrefix) != 0) {
         return 0;
@@ -47,7 +56,7 @@ std::uint64_t photoNumber(const std::string& name) {
         if (name[i] < '0' || name[i] > '9') return 0;
         number = number * 10 + static_cast<std::uint64_t>(name[i] - '0');
     }
-    return number;
+    return photoName(number) == name ? number : 0;
 }
 
 std::string photoName(std::uint64_t number) {
@@ -57,13 +66,17 @@ std::string photoName(std::uint64_t number) {
 }
 
 std::filesystem::path photoFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
+    const auto absolute = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && std::filesystem::path(value).is_absolute() ? std::filesystem::path(value)
+                                                                   : std::filesystem::path();
+    };
     std::filesystem::path base;
-    // The XDG rules ignore a relative path.
-    if (data && *data && std::filesystem::path(data).is_absolute()) {
+    // The XDG rules ignore a relative path; a relative HOME would put the photos wherever the game was started.
+    if (const std::filesystem::path data = absolute("XDG_DATA_HOME"); !data.empty()) {
         base = data;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".local" / "share";
+    } else if (const std::filesystem::path home = absolute("HOME"); !home.empty()) {
+        base = home / ".local" / "share";
     } else {
         return {};
     }
@@ -100,23 +113,36 @@ std::string PhotoFolder::add(const std::vector<std::uint8_t>& png, std::string& 
         return "";
     }
     const std::vector<std::uint64_t> numbers = numbersIn(folder_);
-    const std::string name = photoName(numbers.empty() ? 1 : numbers.back() + 1);
-    const std::filesystem::path path = folder_ / (name + kExtension);
-    // Written beside its place and renamed, so a crash never leaves half a photo on the wall.
-    const std::filesystem::path part = folder_ / (name + kExtension + ".part");
+    std::uint64_t number = numbers.empty() ? 1 : numbers.back() + 1;
+    // Written beside its place and linked there, so a crash never leaves half a photo on the wall; a
+    // link, unlike a rename, never replaces what is already there.
+    const std::filesystem::path part = folder_ / (photoName(number) + kExtension + ".part");
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!out.good()) {
-            error = "cannot write photo \"" + path.string() + "\": disk full or not writable";
+            error = "cannot write photo \"" + photoName(number) + kExtension + "\" in \"" + folder_.string() +
+                    "\": disk full or not writable";
             std::filesystem::remove(part, ec);
             return "";
         }
     }
-    std::filesystem::rename(part, path, ec);
-    if (ec) {
-        error = "cannot write photo \"" + path.string() + "\": " + ec.message();
-        std::filesystem::remove(part, ec);
+    std::string name, problem = "cannot keep a photo: no number is left in \"" + folder_.string() + "\"";
+    for (; number <= kLargestNumber; ++number) {
+        const std::filesystem::path path = folder_ / (photoName(number) + kExtension);
+        if (::link(part.c_str(), path.c_str()) == 0) {
+            name = photoName(number);
+            break;
+        }
+        // Something not ours by that name (a link, a folder), or a photo another game wrote meanwhile.
+        if (errno != EEXIST) {
+            problem = "cannot write photo \"" + path.string() + "\": " + std::strerror(errno);
+            break;
+        }
+    }
+    std::filesystem::remove(part, ec);
+    if (name.empty()) {
+        error = problem;
         return "";
     }
     std::vector<std::uint64_t> kept = numbersIn(folder_);

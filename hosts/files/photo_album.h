@@ -16,7 +16,7 @@ std::uint64_t photoNumber(const std::string& name);
 std::string photoName(std::uint64_t number);
 
 // Where the desktop keeps the photos, by the XDG rules: $XDG_DATA_HOME/pizza-kitchen/photos, else
-// ~/.local/share/pizza-kitchen/photos; empty when neither variable is set.
+// ~/.local/share/pizza-kitchen/photos; empty when neither variable holds an absolute path.
 std::filesystem::path photoFolder();
 
 // Photos kept in memory, for a host that writes nothing (the virtual clock, tests).

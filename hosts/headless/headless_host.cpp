@@ -16,7 +16,9 @@
 #ifdef PK_HAVE_SDL_RENDER
 #include "hosts/sdl/software_screenshot.h"
 #endif
+#include "hosts/files/new_file.h"
 #include "hosts/headless/picture_workers.h"
+#include "hosts/headless/script_text.h"
 
 namespace headless {
 
@@ -53,9 +55,17 @@ HeadlessHost::~HeadlessHost() {
 void HeadlessHost::decodePicturesAhead(int threads) {
     std::vector<std::uint8_t> manifest;
     std::string reason;
-    // Without a manifest each picture is decoded when asked for, as always; the missing file is the
-    // game's to report, not this host's.
-    if (threads <= 0 || !read(kitchen::kAssetManifest, manifest, reason)) return;
+    if (threads <= 0) return;
+    // Without a manifest each picture is decoded when asked for, as always. A missing one is the
+    // game's to report (it asks for it only on a host that decodes ahead); one that is there but
+    // cannot be read (a pipe, a folder) is said here, as the window host's game says it.
+    if (!read(kitchen::kAssetManifest, manifest, reason)) {
+        std::error_code ec;
+        if (std::filesystem::exists(
+                std::filesystem::symlink_status(std::filesystem::path(assetsDir_) / kitchen::kAssetManifest, ec)))
+            record("error", kitchen::unreadableManifest(reason));
+        return;
+    }
     engine::TextureCache& cache = engine_->textures();
     pictureWorkers_ =
         std::make_unique<PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), threads);
@@ -131,15 +141,21 @@ bool HeadlessHost::openScreen(const std::string& name) {
     return true;
 }
 
-bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
+bool HeadlessHost::screenshot(const std::string& folder, const std::string& file, std::string& error) {
 #ifdef PK_HAVE_SDL_RENDER
-    if (!engine_->scenes().runningScene()) {
-        error = "cannot write screenshot \"" + path + "\": no scene is running";
-        return false;
+    std::string reason = "no scene is running";
+    std::vector<std::uint8_t> png;
+    const engine::Size canvas = driver_.canvas();
+    if (engine_->scenes().runningScene() &&
+        sdl_render::renderPng(driver_.buildFrame(), canvas, *this, {0, 0, canvas.width, canvas.height}, png, reason) &&
+        files::writeNewFile(folder, file, png, reason)) {
+        return true;
     }
-    return sdl_render::saveScreenshot(driver_.buildFrame(), driver_.canvas(), *this, path, error);
+    error = "cannot write screenshot " + quotedScriptText(file) + ": " + reason;
+    return false;
 #else
-    (void)path;
+    (void)folder;
+    (void)file;
     error = "screenshot is not available in this build";
     return false;
 #endif
@@ -172,14 +188,16 @@ void HeadlessHost::record(const std::string& kind, const std::string& text) {
 }
 
 void HeadlessHost::append(const std::string& kind, const std::string& text) {
-    trace_.push_back({now(), kind, text});
+    const double time = now();
+    if (keepTrace_) trace_.push_back({time, kind, text});
     if (echo_) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%.3f", trace_.back().time);
-        *echo_ << time << ' ' << kind;
+        char clock[32];
+        const int clockLength = std::snprintf(clock, sizeof clock, "%.3f", time);
+        *echo_ << clock << ' ' << kind;
         if (!text.empty()) *echo_ << ' ' << text;
         // Flushed line by line, so a trace of a run that crashes still shows its last lines.
         *echo_ << '\n' << std::flush;
+        echoedBytes_ += static_cast<std::uint64_t>(clockLength) + kind.size() + text.size() + (text.empty() ? 2 : 3);
     }
 }
 
@@ -192,18 +210,22 @@ void HeadlessHost::checkSound(const std::string& file, const char* what) {
     soundsChecked_.push_back(file);
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::path(assetsDir_) / file;
-    if (!engine::assetNameProblem(file).empty() || !std::filesystem::is_regular_file(path, ec)) {
-        record("error", std::string("cannot play ") + what + " \"" + file + "\": no such file");
-    } else if (std::filesystem::file_size(path, ec) == 0) {
-        // The desktop mixer refuses an empty file too; the replay says so in the same place.
-        record("error", std::string("cannot play ") + what + " \"" + file + "\": empty file");
-    } else if (std::string(what) == "sound") {
-        // And an effect that is not a short MP3, which it would decode whole and keep.
-        std::vector<std::uint8_t> bytes;
-        std::string problem;
-        if (read(file, bytes, problem)) problem = engine::effectProblem(bytes);
-        if (!problem.empty()) record("error", "cannot play sound \"" + file + "\": " + problem);
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    if (!engine::assetNameProblem(file).empty() ||
+        !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        problem = "no such file";
+    } else if (read(file, bytes, problem)) {
+        // The desktop mixer refuses an empty file too, and an effect that is not a short MP3 (it would
+        // decode it whole and keep it); the replay says so in the same place. A pipe or a folder by
+        // that name the reader has named already, in the mixer's words.
+        if (bytes.empty()) {
+            problem = "empty file";
+        } else if (std::string(what) == "sound") {
+            problem = engine::effectProblem(bytes);
+        }
     }
+    if (!problem.empty()) record("error", std::string("cannot play ") + what + " \"" + file + "\": " + problem);
 }
 
 void HeadlessHost::playMusic(const std::string& file, bool loop) {

@@ -57,8 +57,10 @@ public:
     // as a test that starts on that screen wants; false with an error line when there is none.
     bool openScreen(const std::string& name);
 
-    // Renders the current frame to a 768x1024 PNG; false with a reason on failure.
-    bool screenshot(const std::string& path, std::string& error);
+    // Renders the current frame to a 768x1024 PNG written as the new file `file` below `folder` (empty:
+    // the current folder); false with an error sentence when it cannot be, or would replace a file or
+    // pass through a symbolic link.
+    bool screenshot(const std::string& folder, const std::string& file, std::string& error);
     // The running scene's node tree in the dump format (without the "T dump" line).
     std::string dump() const;
 
@@ -72,6 +74,11 @@ public:
     void clearTrace() { trace_.clear(); }
     // Also prints every trace line to `out` as it happens (null stops it).
     void echoTraceTo(std::ostream* out) { echo_ = out; }
+    // Whether trace() keeps the lines (it does unless told): the replay tool only prints them, so a long
+    // script holds none of them in memory.
+    void keepTraceLines(bool keep) { keepTrace_ = keep; }
+    // The bytes of the trace lines printed so far.
+    std::uint64_t echoedBytes() const { return echoedBytes_; }
     // Adds a line to the trace (the replay tool's own errors go here too).
     void record(const std::string& kind, const std::string& text);
 
@@ -118,6 +125,8 @@ private:
     engine::FrameDriver driver_;
     std::vector<TraceLine> trace_;
     std::ostream* echo_ = nullptr;
+    bool keepTrace_ = true;
+    std::uint64_t echoedBytes_ = 0;
     std::vector<std::string> soundsChecked_;
     files::PhotoShelf photos_;
 };

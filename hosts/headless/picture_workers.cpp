@@ -17,12 +17,16 @@ PictureWorkers::~PictureWorkers() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
+    handedOut_.notify_all();
     for (std::thread& thread : threads_) thread.join();
 }
 
 void PictureWorkers::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
+        // Far ahead of the game, pictures of a hostile assets folder would fill the memory.
+        handedOut_.wait(lock, [this] { return stopping_ || held_ < engine::kTextureBudget; });
+        if (stopping_) return;
         while (next_ < pictures_.size() && pictures_[next_].stage != Stage::Waiting) ++next_;
         if (next_ == pictures_.size()) return;
         Picture& picture = pictures_[next_];
@@ -30,6 +34,7 @@ void PictureWorkers::work() {
         lock.unlock();
         std::unique_ptr<engine::Texture> texture = cache_.decodeQuietly(picture.file, density_);
         lock.lock();
+        if (texture) held_ += engine::textureBytes(*texture);
         picture.texture = std::move(texture);
         picture.stage = Stage::Decoded;
         decoded_.notify_all();
@@ -55,6 +60,8 @@ std::unique_ptr<engine::Texture> PictureWorkers::take(const std::string& file, f
             break;
     }
     picture.stage = Stage::HandedOut;
+    if (picture.texture) held_ -= engine::textureBytes(*picture.texture);
+    handedOut_.notify_all();
     return std::move(picture.texture);
 }
 

@@ -17,7 +17,8 @@ namespace headless {
 
 class PictureWorkers final : public engine::DecodedPictures {
 public:
-    // Starts `threads` threads decoding `files` at `density` through `cache`, in the list's order.
+    // Starts `threads` threads decoding `files` at `density` through `cache`, in the list's order; they
+    // pause while the pictures not handed out yet hold engine::kTextureBudget.
     PictureWorkers(const engine::TextureCache& cache, const std::vector<std::string>& files, float density,
                    int threads);
     // Waits for the pictures being decoded and drops the rest.
@@ -41,6 +42,8 @@ private:
     const float density_;
     std::mutex mutex_;
     std::condition_variable decoded_;
+    std::condition_variable handedOut_;
+    std::size_t held_ = 0;  // bytes of the decoded pictures not handed out yet
     std::vector<Picture> pictures_;
     std::map<std::string, std::size_t> byFile_;
     std::size_t next_ = 0;  // no picture before it waits for a worker

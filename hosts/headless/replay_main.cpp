@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     }
     headless::HeadlessHost host(options.assetsDir);
     host.echoTraceTo(&std::cout);
+    host.keepTraceLines(false);
     const std::string assetsProblem = files::assetsFolderProblem(options.assetsDir);
     if (!assetsProblem.empty()) {
         host.record("error", assetsProblem);

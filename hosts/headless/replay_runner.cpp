@@ -1,8 +1,10 @@
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/replay_script.h"
+#include "hosts/headless/script_text.h"
 
 namespace headless {
 
@@ -12,8 +14,13 @@ float at(const ReplayCommand& c, int i) {
     return static_cast<float>(c.numbers[i]);
 }
 
-// False when the command failed (only a screenshot can), after its error line.
-bool runCommand(HeadlessHost& host, const ReplayCommand& c, const std::string& outDir, std::ostream& out) {
+// Far more than any game's trace (a full game's is 8 KB), and a limit on the disk a script can fill.
+constexpr std::uint64_t kLongestTrace = std::uint64_t{64} << 20;
+
+// False when the command failed (only a screenshot can), after its error line; `dumped` counts the
+// bytes of the node trees it printed.
+bool runCommand(HeadlessHost& host, const ReplayCommand& c, const std::string& outDir, std::ostream& out,
+                std::uint64_t& dumped) {
     switch (c.op) {
         case ReplayOp::Down:
             host.down(at(c, 0), at(c, 1), c.finger);
@@ -44,16 +51,20 @@ bool runCommand(HeadlessHost& host, const ReplayCommand& c, const std::string& o
             break;
         case ReplayOp::Screenshot: {
             std::string error;
-            if (!host.screenshot(outDir.empty() ? c.file : outDir + "/" + c.file, error)) {
+            if (!host.screenshot(outDir, c.file, error)) {
                 host.record("error", error);
                 return false;
             }
+            host.record("screenshot", escapedScriptText(c.file));
             break;
         }
-        case ReplayOp::Dump:
+        case ReplayOp::Dump: {
             host.record("dump", "");
-            out << host.dump();
+            const std::string tree = host.dump();
+            out << tree;
+            dumped += tree.size();
             break;
+        }
     }
     return true;
 }
@@ -73,8 +84,14 @@ int runReplayScript(HeadlessHost& host, const std::string& scriptText, const std
         host.record("error", script.error);
         return 2;
     }
+    std::uint64_t dumped = 0;
     for (const ReplayCommand& command : script.commands) {
-        if (!runCommand(host, command, outDir, out)) return 2;
+        if (!runCommand(host, command, outDir, out, dumped)) return 2;
+        if (host.echoedBytes() + dumped > kLongestTrace) {
+            host.record("error", scriptName + ":" + std::to_string(command.line) + ": the trace passed " +
+                                     std::to_string(kLongestTrace >> 20) + " MB; the run stops here");
+            return 2;
+        }
     }
     out.flush();
     return 0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "hosts/headless/script_text.h"
+
 namespace headless {
 
 namespace {
@@ -80,17 +82,27 @@ std::string trim(const std::string& s) {
 
 // A day of game time is more than any bug report needs; longer would run for hours of real time.
 constexpr double kLongestDuration = 24 * 60 * 60;
+// And a week in all, however many commands it takes: a script of many long waits would play for days.
+constexpr double kLongestPlay = 7 * kLongestDuration;
+// Far more than any recording (a finger dragged for hours); each command is kept until the script ends.
+constexpr int kMostLines = 1'000'000;
+// Far more than any command with the longest file name needs.
+constexpr std::size_t kLongestLine = 8192;
 // Far enough off the canvas for any test of the edges, and inside float range.
 constexpr double kFarthestPoint = 1e12;
 
 // A received script may write only below the folder it is played in.
 std::string screenshotFileProblem(const std::string& file) {
     if (file.find('\0') != std::string::npos) return "screenshot file name holds a NUL byte";
-    if (file.front() == '/') return "screenshot file \"" + file + "\" must be a relative path";
+    if (file.front() == '/') return "screenshot file " + quotedScriptText(file) + " must be a relative path";
     for (std::size_t start = 0; start <= file.size();) {
         const std::size_t slash = std::min(file.find('/', start), file.size());
-        if (file.compare(start, slash - start, "..") == 0) {
-            return "screenshot file \"" + file + "\" must not leave the folder (\"..\")";
+        const std::string part = file.substr(start, slash - start);
+        if (part == "..") return "screenshot file " + quotedScriptText(file) + " must not leave the folder (\"..\")";
+        // A hidden folder (.git, .ssh) holds what a program keeps for itself.
+        if (slash < file.size() && part.size() > 1 && part[0] == '.') {
+            return "screenshot file " + quotedScriptText(file) + " must not go into a hidden folder (" +
+                   quotedScriptText(part) + ")";
         }
         start = slash + 1;
     }
@@ -108,11 +120,11 @@ std::string parseLine(const std::string& line, ReplayCommand& command) {
     words >> name;
     const std::size_t hash = name.find('#');
     const CommandRow* row = findCommand(name.substr(0, hash));
-    if (!row) return "unknown command \"" + name + "\"";
+    if (!row) return "unknown command " + quotedScriptText(name);
     command.op = row->op;
     if (hash != std::string::npos) {
         if (row->finger != Finger::Numbered) return std::string(row->name) + " takes no finger number";
-        if (!parseFinger(name.substr(hash + 1), command.finger)) return "bad finger number \"" + name + "\"";
+        if (!parseFinger(name.substr(hash + 1), command.finger)) return "bad finger number " + quotedScriptText(name);
     } else if (row->finger == Finger::Second) {
         command.finger = 1;
     }
@@ -133,31 +145,50 @@ std::string parseLine(const std::string& line, ReplayCommand& command) {
     }
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         double value = 0.0;
-        if (!parseNumber(tokens[i], value)) return "bad number \"" + tokens[i] + "\"";
+        const std::string token = quotedScriptText(tokens[i]);
+        if (!parseNumber(tokens[i], value)) return "bad number " + token;
         if (static_cast<int>(i) == row->durationIndex) {
-            if (value < 0.0) return "negative duration \"" + tokens[i] + "\"";
-            if (value > kLongestDuration) return "duration \"" + tokens[i] + "\" is longer than 24 hours";
+            if (value < 0.0) return "negative duration " + token;
+            if (value > kLongestDuration) return "duration " + token + " is longer than 24 hours";
         } else if (std::fabs(value) > kFarthestPoint) {
-            return "point \"" + tokens[i] + "\" is too far off the canvas";
+            return "point " + token + " is too far off the canvas";
         }
         command.numbers.push_back(value);
     }
     return "";
 }
 
+// The game time a parsed command plays: its duration, if it has one.
+double secondsPlayed(const ReplayCommand& command) {
+    for (const CommandRow& row : kCommands) {
+        if (row.op == command.op && row.durationIndex >= 0) return command.numbers[row.durationIndex];
+    }
+    return 0.0;
+}
+
 }  // namespace
 
 ReplayScript parseReplayScript(const std::string& text, const std::string& scriptName) {
     ReplayScript script;
-    std::istringstream lines(text);
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
+    double played = 0.0;
+    // Line by line where the text lies: a copy of it all would double what a long script costs.
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
         ++number;
-        line = trim(withoutComment(line));
-        if (line.empty()) continue;
         ReplayCommand command;
         command.line = number;
-        std::string error = parseLine(line, command);
+        std::string error;
+        if (end - start > kLongestLine) {
+            error = "a line may be at most " + std::to_string(kLongestLine) + " bytes";
+        } else {
+            const std::string line = trim(withoutComment(text.substr(start, end - start)));
+            if (line.empty()) continue;
+            error = number > kMostLines ? "a script may have at most " + std::to_string(kMostLines) + " lines"
+                                        : parseLine(line, command);
+        }
+        played += error.empty() ? secondsPlayed(command) : 0.0;
+        if (error.empty() && played > kLongestPlay) error = "the script plays more than 7 days of game time";
         if (!error.empty()) {
             script.error = scriptName + ":" + std::to_string(number) + ": " + error;
             script.commands.clear();

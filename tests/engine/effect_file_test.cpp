@@ -11,11 +11,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 // `count` MPEG-1 layer III frames of 128 kbit/s at 44.1 kHz (417 bytes, 1152 samples each), silent.
 Bytes frames(int count, std::uint8_t bitrateIndex = 9) {
-    Bytes out;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t start = out.size();
-        out.insert(out.end(), {0xFF, 0xFB, static_cast<std::uint8_t>(bitrateIndex << 4), 0xC4});
-        out.resize(start + 417, 0);
+    constexpr std::size_t kFrameBytes = 417;
+    // Sized first and the headers set in place: GCC 12 at -O3 takes an insert into the growing vector for
+    // an overflow.
+    Bytes out(static_cast<std::size_t>(count) * kFrameBytes, 0);
+    for (std::size_t at = 0; at < out.size(); at += kFrameBytes) {
+        out[at] = 0xFF;
+        out[at + 1] = 0xFB;
+        out[at + 2] = static_cast<std::uint8_t>(bitrateIndex << 4);
+        out[at + 3] = 0xC4;
     }
     return out;
 }

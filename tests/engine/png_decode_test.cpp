@@ -97,7 +97,7 @@ TEST(DecodePng, PicturesThatWouldCostMoreThanTheyDeclareAreRefused) {
         const char* error;  // part of the reason
     } cases[] = {
         {"16-bit RGBA at the largest side", pngOf({header(4096, 4096, 16, 6), chunk("IDAT", {1}), chunk("IEND", {})}),
-         "would take more than 64 MB"},
+         "is larger than a picture of the game may be"},
         {"one pixel whose data inflates to 100 KB", pngOf(header(1, 1, 8, 6), bomb), "does not inflate to the 1 x 1"},
         {"one pixel with too little data", pngOf(header(1, 1, 8, 6), {0, 255}), "does not inflate"},
         {"two palettes", pngOf(header(1, 1, 8, 3), {0, 0}, {chunk("PLTE", {1, 2, 3}), chunk("PLTE", {1, 2, 3})}),
@@ -113,6 +113,31 @@ TEST(DecodePng, PicturesThatWouldCostMoreThanTheyDeclareAreRefused) {
     std::string error;
     ASSERT_TRUE(engine::decodePng(pngOf(header(1, 1, 8, 6), onePixel), texture, error)) << error;
     EXPECT_EQ(texture.rgba, (std::vector<std::uint8_t>{255, 0, 0, 255}));
+}
+
+// A small file of one colour can declare any size: each kind of picture has its largest, read from the
+// header before a byte is inflated. The game's own largest pass (the dense set's backgrounds).
+TEST(DecodePng, EachKindOfPictureHasItsLargestSize) {
+    const struct {
+        engine::PictureKind kind;
+        std::uint32_t width, height;
+        bool refused;
+    } cases[] = {
+        {engine::PictureKind::Asset, 1536, 2048, false}, {engine::PictureKind::Asset, 2048, 1536, false},
+        {engine::PictureKind::Asset, 2049, 1, true},     {engine::PictureKind::Asset, 2048, 2048, true},
+        {engine::PictureKind::Photo, 1024, 1024, false}, {engine::PictureKind::Photo, 1, 1025, true},
+        {engine::PictureKind::Photo, 4096, 4096, true},  {engine::PictureKind::Photo, 1536, 2048, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+        engine::Texture texture;
+        std::string error;
+        EXPECT_FALSE(
+            engine::decodePng(pngOf({header(c.width, c.height, 8, 6), chunk("IDAT", stored({0})), chunk("IEND", {})}),
+                              texture, error, c.kind));
+        EXPECT_EQ(error.find("a " + what + " picture is larger than"), c.refused ? 0 : std::string::npos)
+            << what << ": " << error;
+    }
 }
 
 // Sizes that are easy to get wrong: packed samples with a part-filled last byte, interlace passes

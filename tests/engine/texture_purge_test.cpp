@@ -3,6 +3,9 @@
 #include <engine/texture_cache.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "resource_fake_host.h"
 
 namespace {
@@ -45,6 +48,35 @@ TEST(TexturePurge, FreesOnlyPicturesNoSceneHoldsAndLoadsThemAgainOnDemand) {
     EXPECT_FALSE(reloaded->placeholder);
     EXPECT_NE(reloaded->id, leftId);
     EXPECT_TRUE(world.host.errors().empty());
+}
+
+// A picture of `width` x `height` as its size counts against the budget (its texels do not matter here).
+engine::Texture sized(int width, int height) {
+    engine::Texture texture;
+    texture.width = width;
+    texture.height = height;
+    return texture;
+}
+
+// Pictures past the budget are refused, each with its line; what goes from the cache makes room again.
+TEST(TextureBudget, APictureThatWouldPassItIsRefusedAndWhatGoesMakesRoom) {
+    resource_test::World world;
+    engine::TextureCache& cache = world.engine.textures();
+    const int half = static_cast<int>(engine::kTextureBudget / 2 / 4 / 4096);
+    ASSERT_NE(cache.adopt("photo:a", sized(4096, half)), nullptr);
+    ASSERT_NE(cache.adopt("photo:b", sized(4096, half)), nullptr) << "the budget itself fits";
+    EXPECT_EQ(cache.adopt("photo:c", sized(1, 1)), nullptr);
+    const engine::Texture* refused = cache.get("dot_8x8.png");
+    EXPECT_TRUE(refused->placeholder);
+    EXPECT_EQ(world.host.errors(),
+              std::vector<std::string>{"cannot load image \"dot_8x8.png\": " + engine::overTextureBudget()});
+
+    cache.forgetExcept("photo:", {"photo:a"});
+    EXPECT_LT(cache.bytesHeld(), engine::kTextureBudget / 2 + (1u << 20));
+    const engine::Texture* shown = cache.get("wide_6x4.png");
+    EXPECT_FALSE(shown->placeholder);
+    EXPECT_NE(cache.adopt("photo:c", sized(1, 1)), nullptr);
+    EXPECT_EQ(world.host.errors().size(), 1u);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
     const auto shoot = [&](const char* name) {
         const std::string path = scratch::path(name);
         std::string error;
-        EXPECT_TRUE(host.screenshot(path, error)) << error;
+        EXPECT_TRUE(host.screenshot(scratch::folder().string(), name, error)) << error;
         std::ifstream in(path, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         engine::Texture picture;

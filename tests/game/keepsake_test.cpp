@@ -156,21 +156,28 @@ TEST_F(Wall, TheMenuButtonSitsClearOfEveryControlAndOpensTheWall) {
     EXPECT_NE(host.screen<Pizza_Wall>(), nullptr);
 }
 
-// A host whose second photo comes back broken, as a damaged file on a disk would.
+// A host whose second photo comes back broken, as a damaged file on a disk would, and whose third is a
+// small file that declares a picture far larger than a photo.
 class DamagedPhotoHost : public headless::HeadlessHost {
 public:
     using HeadlessHost::HeadlessHost;
     bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override {
-        if (name != "pizza-000002") return HeadlessHost::readPhoto(name, png, error);
-        png = {'n', 'o', 't'};
+        if (name == "pizza-000002") {
+            png = {'n', 'o', 't'};
+        } else if (name == "pizza-000003") {
+            png = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                   0,    0x10, 0,   0,   0,    0x10, 0,    8,    6, 0, 0, 0,  0,   0,   0,   0};
+        } else {
+            return HeadlessHost::readPhoto(name, png, error);
+        }
         return true;
     }
 };
 
-TEST(WallWithADamagedPhoto, NamesItInOneLineAndShowsTheOthers) {
+TEST(WallWithADamagedPhoto, NamesEachInOneLineAndShowsTheOthers) {
     DamagedPhotoHost host(PK_ASSETS_DIR);
     host.launch();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         host.keepPhoto(engine::PhotoShot{host.driver().buildFrame(), host.driver().canvas(), {0, 0, 40, 40}});
     }
     ASSERT_TRUE(host.openScreen("Pizza_Wall"));
@@ -178,7 +185,10 @@ TEST(WallWithADamagedPhoto, NamesItInOneLineAndShowsTheOthers) {
     Pizza_Wall* wall = host.screen<Pizza_Wall>();
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->photo_count, 2);
-    EXPECT_EQ(host.traceTexts("error"), std::vector<std::string>{"cannot show photo \"pizza-000002\": not a PNG file"});
+    EXPECT_EQ(host.traceTexts("error"),
+              (std::vector<std::string>{"cannot show photo \"pizza-000003\": a 4096 x 4096 picture is larger than a "
+                                        "photo may be (1048576 pixels, 1024 a side)",
+                                        "cannot show photo \"pizza-000002\": not a PNG file"}));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,8 +35,19 @@ std::string readText(const fs::path& path) {
 std::set<std::string> splashFiles() {
     std::set<std::string> names;
     const std::string source = readText(fs::path(PK_SOURCE_DIR) / "screens/lodingscreen.cpp");
-    const std::regex quoted(R"re("([^"]+\.(?:png|mp3))")re");
-    for (std::sregex_iterator it(source.begin(), source.end(), quoted), end; it != end; ++it) names.insert((*it)[1]);
+    // Every string in quotes that names a picture or a sound; by hand, since GCC 12 warns inside <regex>
+    // when it optimises it.
+    for (std::size_t open = source.find('"'); open != std::string::npos;) {
+        const std::size_t close = source.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string text = source.substr(open + 1, close - open - 1);
+        const auto endsWith = [&text](const std::string& end) {
+            return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+        };
+        const bool named = endsWith(".png") || endsWith(".mp3");
+        if (named) names.insert(text);
+        open = named ? source.find('"', close + 1) : close;
+    }
     for (const auto& entry : fs::directory_iterator(PK_ASSETS_DIR)) {
         if (entry.path().extension() == ".ttf") names.insert(entry.path().filename().string());
     }

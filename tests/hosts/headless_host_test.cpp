@@ -3,8 +3,12 @@
 #include <engine/scene.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include "scratch_folder.h"
 
 namespace headless {
 namespace {
@@ -118,6 +122,20 @@ TEST_F(HostTest, EffectsTheDesktopRefusesAreReportedOnce) {
                             "cannot play sound \"wav_header.mp3\": not an MP3 file"));
 }
 
+// A named pipe in the assets is called one in the trace, in the words the window host uses.
+TEST(HostFiles, APipeForASoundOrTheManifestIsNamedAsOnTheDesktop) {
+    const std::filesystem::path dir = scratch::folder() / "piped";
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"pipe.mp3", "MANIFEST.txt"}) ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0) << name;
+    HeadlessHost host(dir.string());
+    host.decodePicturesAhead(1);
+    host.engine().audio().playEffect("pipe.mp3");
+    const std::string pipe = "that is a named pipe in \"" + dir.string() + "\", not a file";
+    EXPECT_THAT(host.traceTexts("error"), ElementsAre("cannot read the list of pictures \"MANIFEST.txt\": " + pipe +
+                                                          "; each is decoded when a screen first shows it",
+                                                      "cannot play sound \"pipe.mp3\": " + pipe));
+}
+
 TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -143,6 +161,20 @@ TEST_F(HostTest, ReadsAssetsButNeverOutsideTheirFolder) {
         EXPECT_EQ(error, c.reason);
         EXPECT_TRUE(bytes.empty());
     }
+}
+
+// A script of many dumps of a large scene would fill the disk it prints to: the run stops where its
+// trace passes 64 MB, with one line.
+TEST_F(HostTest, ARunStopsWhereItsTracePasses64MB) {
+    for (int i = 0; i < 2000; ++i) recorder->addChild(std::make_unique<engine::Layer>());
+    std::string script;
+    for (int i = 0; i < 1000; ++i) script += "dump\n";
+    std::ostream sink(nullptr);  // prints nothing: the lines are counted all the same
+    EXPECT_EQ(runReplayScript(host, script, "dumps.replay", sink), 2);
+    const std::vector<std::string> errors = host.traceTexts("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::MatchesRegex("dumps.replay:[0-9]+: the trace passed 64 MB; the run stops here"));
+    EXPECT_LT(host.traceTexts("dump").size(), 1000u);
 }
 
 TEST_F(HostTest, TouchesArriveAtOnceBetweenFrames) {

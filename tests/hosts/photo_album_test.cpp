@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,15 +61,50 @@ TEST_F(PhotoFolderTest, KeepsTheLast24InOrderAndDropsTheOldest) {
     EXPECT_FALSE(fs::exists(folder.folder() / "pizza-000031.png.part")) << "no half-written file stays";
 }
 
-TEST_F(PhotoFolderTest, NumbersGoOnFromTheNewestLeftAndOtherFilesAreLeftAlone) {
-    fs::create_directories(folder.folder());
-    std::ofstream(folder.folder() / "pizza-000041.png") << "old";
-    std::ofstream(folder.folder() / "notes.txt") << "mine";
-    std::ofstream(folder.folder() / "pizza-12.png") << "not ours";
-    std::string error;
-    EXPECT_EQ(folder.add(bytesOf("new"), error), "pizza-000042");
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"pizza-000041", "pizza-000042"}));
-    EXPECT_TRUE(fs::exists(folder.folder() / "notes.txt"));
+// The next number comes from the largest of the album's own names; files that only look like them
+// are not counted and stay as they are, and nothing already there is ever replaced.
+TEST_F(PhotoFolderTest, NumbersGoOnFromTheLargestOwnNameAndNothingIsReplaced) {
+    const struct {
+        std::vector<std::string> files;  // a name ending in "@" is a dangling symbolic link
+        std::string added;               // "" when no photo can be kept
+        std::vector<std::string> names;
+    } cases[] = {
+        {{"pizza-000041.png", "notes.txt", "pizza-12.png"}, "pizza-000042", {"pizza-000041", "pizza-000042"}},
+        // By number, not by text: "pizza-1000000" sorts before "pizza-999999" as a string.
+        {{"pizza-999999.png", "pizza-000007.png"}, "pizza-1000000", {"pizza-000007", "pizza-999999", "pizza-1000000"}},
+        {{"pizza-0000050.png", "pizza-000003.png", "pizza-1000000000000000000.png"},
+         "pizza-000004",
+         {"pizza-000003", "pizza-000004"}},
+        {{"pizza-000004.png", "pizza-000005.png@"}, "pizza-000006", {"pizza-000004", "pizza-000006"}},
+        // The longest name there is: nothing comes after it, and it stays.
+        {{"pizza-999999999999999999.png"}, "", {"pizza-999999999999999999"}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(folder.folder());
+        for (const std::string& file : c.files) {
+            if (file.back() == '@') {
+                fs::create_symlink(dir / "elsewhere.png", folder.folder() / file.substr(0, file.size() - 1));
+            } else {
+                std::ofstream(folder.folder() / file) << file;
+            }
+        }
+        std::string error;
+        EXPECT_EQ(folder.add(bytesOf("new"), error), c.added) << c.files.front();
+        if (c.added.empty()) {
+            EXPECT_NE(error.find("no number is left"), std::string::npos) << error;
+        }
+        EXPECT_EQ(folder.names(), c.names) << c.files.front();
+        for (const std::string& file : c.files) {
+            if (file.back() == '@') {
+                EXPECT_TRUE(fs::is_symlink(folder.folder() / file.substr(0, file.size() - 1))) << file;
+                EXPECT_FALSE(fs::exists(dir / "elsewhere.png")) << "written through " << file;
+                continue;
+            }
+            std::ifstream in(folder.folder() / file);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), file) << "replaced " << file;
+        }
+    }
 }
 
 TEST_F(PhotoFolderTest, AMissingOrWrongPhotoIsNamedInOneLine) {
@@ -111,11 +147,14 @@ TEST(PhotoFolderPlace, FollowsTheXdgRules) {
         {"", "/home/kid", "/home/kid/.local/share/pizza-kitchen/photos"},
         {"relative/data", "/home/kid", "/home/kid/.local/share/pizza-kitchen/photos"},
         {std::nullopt, std::nullopt, ""},
+        {std::nullopt, "kid", ""},
+        {"relative/data", "", ""},
     };
     for (const auto& c : cases) {
         ScopedEnv data("XDG_DATA_HOME", c.dataHome);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(files::photoFolder().string(), c.folder) << c.dataHome.value_or("(unset)");
+        EXPECT_EQ(files::photoFolder().string(), c.folder)
+            << c.dataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
     }
 }
 

@@ -45,6 +45,7 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
         {"screenshot shots/menu.png", ReplayOp::Screenshot, {}, "shots/menu.png"},
         {"screenshot  my menu.png  ", ReplayOp::Screenshot, {}, "my menu.png"},
         {"screenshot a..b/.hidden.png", ReplayOp::Screenshot, {}, "a..b/.hidden.png"},
+        {"screenshot ./shots/menu.png", ReplayOp::Screenshot, {}, "./shots/menu.png"},
         {"wait 86400", ReplayOp::Wait, {86400}},
         {"tap 1e10 -1e12", ReplayOp::Tap, {1e10, -1e12}},
         {"  \ttap 1 2   # the Play button", ReplayOp::Tap, {1, 2}},
@@ -112,6 +113,12 @@ TEST(ReplayScriptParse, NamesScriptAndLineOfTheFirstError) {
         {"down2#3 1 2", "replay.txt:1: down2 takes no finger number"},
         {"wait#2 1", "replay.txt:1: wait takes no finger number"},
         {"jump#2 1", "replay.txt:1: unknown command \"jump#2\""},
+        {"screenshot .git/config",
+         "replay.txt:1: screenshot file \".git/config\" must not go into a hidden folder "
+         "(\".git\")"},
+        {"screenshot shots/.ssh/a.png",
+         "replay.txt:1: screenshot file \"shots/.ssh/a.png\" must not go into a "
+         "hidden folder (\".ssh\")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -119,6 +126,44 @@ TEST(ReplayScriptParse, NamesScriptAndLineOfTheFirstError) {
         EXPECT_EQ(script.error, c.error);
         EXPECT_TRUE(script.commands.empty());
     }
+}
+
+// Scripts come from strangers and their errors go to a terminal: what the script wrote is echoed with
+// every byte that is not printable ASCII escaped, and no more than 60 bytes of it; a line longer than any
+// command needs is not echoed at all.
+TEST(ReplayScriptParse, ErrorLinesEscapeAndCutTheScriptsText) {
+    const std::string sixty(60, 'x');
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"wait \x1b]0;PWNED\x07\x1b[2J", "replay.txt:1: bad number \"\\x1b]0;PWNED\\x07\\x1b[2J\""},
+        {"jump\x9b\xc3\xa9\\\"", "replay.txt:1: unknown command \"jump\\x9b\\xc3\\xa9\\\\\\\"\""},
+        {sixty, "replay.txt:1: unknown command \"" + sixty + "\""},
+        {sixty + "y", "replay.txt:1: unknown command \"" + sixty + "...\""},
+        {"screenshot /" + std::string(8000, 'a'),
+         "replay.txt:1: screenshot file \"/" + std::string(59, 'a') + "...\" must be a relative path"},
+        {"wait 1\n" + std::string(8193, 'x'), "replay.txt:2: a line may be at most 8192 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(parseReplayScript(c.text, "replay.txt").error, c.error);
+    }
+}
+
+// Each line is within its limits, but a script as a whole may not play for weeks or hold millions of
+// commands: it is refused at the line that passes either, before anything runs.
+TEST(ReplayScriptParse, AScriptMayPlayAWeekAndHaveAMillionLines) {
+    std::string week;
+    for (int day = 0; day < 7; ++day) week += "wait 86400\n";
+    EXPECT_EQ(parseReplayScript(week, "s.txt").error, "");
+    EXPECT_EQ(parseReplayScript(week + "drag 1 2 3 4 0.1\n", "s.txt").error,
+              "s.txt:8: the script plays more than 7 days of game time");
+    std::string million;
+    for (int line = 0; line < 1'000'000; ++line) million += "dump\n";
+    EXPECT_EQ(parseReplayScript(million, "s.txt").error, "");
+    EXPECT_EQ(parseReplayScript(million + "\n# a comment\ndump\n", "s.txt").error,
+              "s.txt:1000003: a script may have at most 1000000 lines");
 }
 
 // A NUL would cut the name short where the file is opened, so "a<NUL>b.png" would write "a".

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -104,6 +105,7 @@ TEST_F(ReplayTool, ScreenshotWritesAPngOrSaysWhyNot) {
     const ToolRun run = runScript("wait 0.5\nscreenshot splash shot.png\nwait 0.5\n", "--out '" + dir.string() + "'");
 #ifdef PK_HAVE_SDL_RENDER
     EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(has(run, "\n0.500 screenshot splash shot.png\n")) << run.out;
     std::ifstream png(shot, std::ios::binary);
     unsigned char header[24] = {};
     png.read(reinterpret_cast<char*>(header), sizeof header);
@@ -153,6 +155,38 @@ TEST_F(ReplayTool, ScreenshotsStayInsideTheFolderTheScriptIsPlayedIn) {
     std::ifstream precious(dir / "precious.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "keep me");
     EXPECT_FALSE(fs::exists(dir / "played here" / "a"));
+}
+
+// A received script replaced files below its folder (its own text, git's config) and wrote through
+// symbolic links out of it: a screenshot is a new file, reached through no link.
+TEST_F(ReplayTool, ScreenshotsNeverReplaceAFileNorFollowALink) {
+    const fs::path out = dir / "played here";
+    fs::create_directories(out / "sub");
+    fs::create_directories(dir / "elsewhere");
+    std::ofstream(out / "notes.txt") << "keep me";
+    fs::create_directory_symlink(dir / "elsewhere", out / "sub" / "link");
+    fs::create_symlink(dir / "elsewhere" / "target.png", out / "dangling.png");
+    const struct {
+        std::string file;
+        std::string error;
+    } refused[] = {
+        {"notes.txt", "0.500 error cannot write screenshot \"notes.txt\": it already exists\n"},
+        {"sub/link/escaped.png",
+         "0.500 error cannot write screenshot \"sub/link/escaped.png\": \"sub/link\" is a symbolic link\n"},
+        {"dangling.png", "0.500 error cannot write screenshot \"dangling.png\": \"dangling.png\" is a symbolic link\n"},
+        {".git/config", "error " + (dir / "replay.txt").string() +
+                            ":2: screenshot file \".git/config\" must not go into a hidden folder (\".git\")\n"},
+    };
+    for (const auto& r : refused) {
+        const ToolRun run = runScript("wait 0.5\nscreenshot " + r.file + "\ndump\n", "--out '" + out.string() + "'");
+        EXPECT_EQ(run.status, 2) << run.out;
+        EXPECT_TRUE(has(run, r.error)) << run.out;
+        EXPECT_FALSE(has(run, "dump")) << run.out;
+    }
+    std::ifstream notes(out / "notes.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "keep me");
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+    EXPECT_FALSE(fs::exists(out / ".git"));
 }
 
 TEST_F(ReplayTool, AFailedScreenshotStopsTheRunWithStatusTwo) {

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -108,11 +112,18 @@ TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
 #else
     const std::string kept = tempPath("kept_recording.replay");
     std::ofstream(kept) << "tap 1 2\n";
+    // A pipe nobody reads, and a recording this process holds the lock of, as another game would.
+    const std::string fifo = tempPath("unread_recording.fifo"), busy = tempPath("busy_recording.replay");
+    std::remove(fifo.c_str());
+    mkfifo(fifo.c_str(), 0600);
+    std::ofstream(busy) << "tap 3 4\n";
+    const int other = ::open(busy.c_str(), O_WRONLY);
+    flock(other, LOCK_EX);
     struct Failure {
         const char* environment;
         std::string arguments;
         int status;
-        const char* message;
+        std::string message;
     };
     const char* noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11";
     const Failure failures[] = {
@@ -124,6 +135,11 @@ TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
         {"env SDL_VIDEODRIVER=offscreen", "--window big", 2, "pizza-kitchen: option --window"},
         {"env SDL_VIDEODRIVER=offscreen", "--fullscreen", 2, "pizza-kitchen: unknown option"},
         {noDisplay, "--record '" + kept + "'", 2, "pizza-kitchen: the recording"},
+        {noDisplay, "--record ''", 2, "pizza-kitchen: option --record needs a file name"},
+        {noDisplay, "--record '" + fifo + "' --force", 2,
+         "pizza-kitchen: the recording \"" + fifo + "\" is a named pipe"},
+        {noDisplay, "--record '" + busy + "' --force", 2,
+         "pizza-kitchen: the recording \"" + busy + "\" is being written by another program"},
     };
     const std::string log = tempPath("desktop_failure.log");
     for (const Failure& f : failures) {
@@ -136,6 +152,9 @@ TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
         EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
     }
     EXPECT_EQ(fileText(kept), "tap 1 2\n") << "the existing recording is kept";
+    EXPECT_EQ(fileText(busy), "tap 3 4\n") << "the other program's recording is left alone";
+    ::close(other);
+    std::remove(fifo.c_str());
 #endif
 }
 

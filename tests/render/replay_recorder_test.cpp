@@ -3,7 +3,10 @@
 #include "render_fixture.h"
 
 #ifdef PK_DESKTOP_BIN
+#include <fcntl.h>
 #include <hosts/desktop/replay_recorder.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -88,28 +91,59 @@ TEST(DesktopRecorder, WritesToAPipeWaitByWait) {
 }
 
 TEST(DesktopRecorder, AnExistingFileIsKeptUnlessOverwriteIsAsked) {
-    const std::string path = tempPath("kept.replay"), absent = tempPath("absent.replay");
+    const std::string path = tempPath("kept.replay");
     std::ofstream(path) << "tap 1 2\n";
-    std::remove(absent.c_str());
-    EXPECT_EQ(desktop::recordingRefusal(path, false),
-              "the recording \"" + path + "\" already exists; give --force to overwrite it");
-    EXPECT_EQ(desktop::recordingRefusal(path, true), "");
-    EXPECT_EQ(desktop::recordingRefusal(absent, false), "");
-
-    // A file that turns up between the check and the start of the recording is kept too.
     Recording refused;
-    refused.recorder.open(path, false);
+    EXPECT_EQ(refused.recorder.open(path, false),
+              "the recording \"" + path + "\" already exists; give --force to overwrite it");
     refused.recorder.touch(engine::TouchPhase::Began, 0, {3, 4});
-    EXPECT_TRUE(refused.recorder.failed());
-    ASSERT_EQ(refused.errors.size(), 1u);
-    EXPECT_EQ(refused.errors[0], "cannot write the recording \"" + path + "\": already exists; recording stopped");
+    refused.recorder.finish();
     EXPECT_EQ(fileText(path), "tap 1 2\n");
+    EXPECT_TRUE(refused.errors.empty());
 
     Recording replaced;
-    replaced.recorder.open(path, true);
+    EXPECT_EQ(replaced.recorder.open(path, true), "");
     replaced.recorder.finish();
     EXPECT_EQ(fileText(path), kHeader);
     EXPECT_TRUE(replaced.errors.empty());
+}
+
+// What would never record, or would mix two plays in one file, is refused before the window opens: a
+// pipe with no reader (the first line would wait for ever), no name, a file another program records
+// into. The file another program writes is left as it is.
+TEST(DesktopRecorder, WhatCannotBeRecordedIntoIsRefusedAtOnce) {
+    const std::string fifo = tempPath("unread.fifo"), busy = tempPath("busy.replay");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(busy) << "wait 1\n";
+    const int other = ::open(busy.c_str(), O_WRONLY);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    const struct {
+        std::string path;
+        std::string refusal;
+    } cases[] = {
+        {fifo, "the recording \"" + fifo + "\" is a named pipe that nobody reads"},
+        {"", "the recording needs a file name"},
+        {busy, "the recording \"" + busy + "\" is being written by another program"},
+    };
+    for (const auto& c : cases) {
+        Recording r;
+        EXPECT_EQ(r.recorder.open(c.path, true), c.refusal);
+        EXPECT_TRUE(r.errors.empty());
+    }
+    EXPECT_EQ(fileText(busy), "wait 1\n");
+    ::close(other);
+
+    // With a reader, the pipe is recorded into as any pipe.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    Recording piped;
+    EXPECT_EQ(piped.recorder.open(fifo, true), "");
+    piped.recorder.finish();
+    char text[128] = {};
+    EXPECT_EQ(read(reader, text, sizeof text), static_cast<ssize_t>(std::string(kHeader).size()));
+    EXPECT_EQ(std::string(text), kHeader);
+    ::close(reader);
+    std::remove(fifo.c_str());
 }
 
 // A recording that cannot be made or written says so once, at once, and stops; the play goes on.

@@ -28,6 +28,21 @@ struct Texture {
     float density = 1.0f;
 };
 
+// What a picture is, for the largest it may be: one of the game's own, or a photo the child kept.
+enum class PictureKind { Asset, Photo };
+
+// The most the decoded pictures may hold at once (width x height x 4 bytes each): every picture of
+// the dense set and a wall of photos, with room to spare.
+constexpr std::size_t kTextureBudget = std::size_t{256} << 20;
+
+// What `texture` holds in memory, and again on a graphics card.
+inline std::size_t textureBytes(const Texture& texture) {
+    return static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+}
+
+// Why a picture that does not fit in the budget is not shown.
+std::string overTextureBudget();
+
 // Pictures decoded before anything asks for them, by a host with threads to spare (the replay tool).
 class DecodedPictures {
 public:
@@ -43,8 +58,10 @@ public:
     // The texture of `file`; a failed load logs one error and yields a visible placeholder.
     const Texture* get(const std::string& file);
     // Keeps a picture made at run time (a photo) under `file`, as if it had been loaded; a file
-    // already kept stays as it is.
+    // already kept stays as it is. Null when it does not fit in the budget.
     const Texture* adopt(const std::string& file, Texture texture);
+    // The bytes the cached pictures hold, which kTextureBudget bounds.
+    std::size_t bytesHeld() const { return held_; }
     // Drops every picture whose name starts with `prefix` and is not in `keep`; no sprite may still show
     // one. Their ids wait in takeForgotten().
     void forgetExcept(const std::string& prefix, const std::vector<std::string>& keep);
@@ -82,15 +99,27 @@ private:
     std::unique_ptr<Texture> loadDense(const std::string& file, std::string& reason, bool& present) const;
     // The picture of `file` as get() loads it itself: a failure logs its error and gives the placeholder.
     std::unique_ptr<Texture> loadReportingErrors(const std::string& file) const;
+    // Caches `texture` under `file` with the next id, counting it against the budget.
+    const Texture* keep(const std::string& file, std::unique_ptr<Texture> texture);
+    // Whether `texture` fits in what the budget has left.
+    bool fits(const Texture& texture) const {
+        return held_ <= kTextureBudget && textureBytes(texture) <= kTextureBudget - held_;
+    }
+    // Drops the cached picture at `it`, handing its id on to takeForgotten().
+    std::map<std::string, std::unique_ptr<Texture>>::iterator drop(
+        std::map<std::string, std::unique_ptr<Texture>>::iterator it);
     std::map<std::string, std::unique_ptr<Texture>> textures_;
     std::vector<std::string> ahead_;  // in reverse order: the next one is at the back
     std::uint64_t nextId_ = 1;
     std::vector<std::uint64_t> forgotten_;
     float density_ = 1.0f;
     DecodedPictures* decoded_ = nullptr;
+    std::size_t held_ = 0;
 };
 
-// Decodes PNG bytes; false with a reason on failure.
-bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string& error);
+// Decodes PNG bytes of a picture of `kind`; false with a reason on failure, a picture too large for
+// its kind and too little memory among them.
+bool decodePng(const std::vector<std::uint8_t>& bytes, Texture& out, std::string& error,
+               PictureKind kind = PictureKind::Asset);
 
 }  // namespace engine
