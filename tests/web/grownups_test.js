@@ -7,7 +7,7 @@
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const {PNG} = require('pngjs');
-const {openGameForSuite} = require('./harness');
+const {openGameForSuite, holdShapes, namedShapes: readShapes} = require('./harness');
 
 const suite = openGameForSuite((game) => game.page.clock.install());
 const kShapes = ['circle', 'square', 'triangle', 'star', 'heart', 'moon'];
@@ -18,31 +18,9 @@ const gateIsOpen = () => page().evaluate(() => document.getElementById('grownups
 const cornerIsOpen = () => page().evaluate(() => !document.getElementById('corner').hidden);
 const sentence = () => page().locator('#gate-words').textContent();
 const barRunning = () => page().evaluate(() => document.querySelector('#gate-progress div').style.width === '100%');
-// What a grown-up reads: the two shapes the sentence names.
-async function namedShapes() {
-    const words = await sentence();
-    return kShapes.filter((s) => words.includes(`the ${s} `));
-}
-
-async function shapeCentre(shape) {
-    const box = await page().locator(`#gate [data-shape="${shape}"]`).boundingBox();
-    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
-}
-
-// Fingers land on `shapes` together and stay `seconds` of page time; `during` looks in meanwhile, at
-// `lookAfter` seconds. Whether the corner opened.
-async function hold(shapes, seconds, {lookAfter = 0, during = async () => {}} = {}) {
-    const cdp = await page().context().newCDPSession(page());
-    const points = await Promise.all(shapes.map(async (s, id) => ({...(await shapeCentre(s)), id})));
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points});
-    await page().clock.runFor(lookAfter * 1000);
-    await during();
-    await page().clock.runFor((seconds - lookAfter) * 1000);
-    const opened = await cornerIsOpen();
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await cdp.detach();
-    return opened;
-}
+const namedShapes = () => readShapes(page());
+const hold = (shapes, seconds, {lookAfter = 0, during} = {}) =>
+    holdShapes(page(), shapes, seconds * 1000, {lookAfterMs: lookAfter * 1000, during});
 
 async function openGateFromMore() {
     await suite.game.openScreen('Main_Screen');
