@@ -81,16 +81,30 @@ test('a tab the browser discards after the child played comes back at the menu, 
     const played = await first.page.evaluate(() => sessionStorage.getItem('pizza-kitchen.played'));
     assert.equal(played, '1');
     await first.page.close();
-    for (const [name, flag, screen] of [['played', '1', 'Main_Screen'], ['never played', null, 'lodingscreen']]) {
+    // Chromium says a tab was discarded; other engines only reload it, with its session storage.
+    for (const [name, flag, discarded, screen] of [
+             ['played, Chromium', '1', true, 'Main_Screen'],
+             ['played, another engine', '1', undefined, 'Main_Screen'],
+             ['never played', null, true, 'lodingscreen'],
+         ]) {
         const context = await site.browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
-        await context.addInitScript((value) => {
-            Object.defineProperty(Document.prototype, 'wasDiscarded', {get: () => true});
-            if (value) sessionStorage.setItem('pizza-kitchen.played', value);
-        }, flag);
+        await context.addInitScript(([value, wasDiscarded]) => {
+            if (wasDiscarded !== undefined) Object.defineProperty(Document.prototype, 'wasDiscarded', {get: () => wasDiscarded});
+            if (value && !sessionStorage.getItem('pizza-kitchen.seeded')) {
+                sessionStorage.setItem('pizza-kitchen.played', value);
+                sessionStorage.setItem('pizza-kitchen.seeded', '1');
+            }
+        }, [flag, discarded]);
         const game = await newGamePage({newPage: () => context.newPage()});
         await game.open(site.origin);
         await game.advance(0.1);
         assert.equal(await game.screenName(), screen, name);
+        if (flag) {
+            // A reload the parent asks for unloads the page: it starts at the splash again.
+            await game.open(site.origin);
+            await game.advance(0.1);
+            assert.equal(await game.screenName(), 'lodingscreen', `${name}, reloaded`);
+        }
         await context.close();
     }
 });
@@ -252,11 +266,13 @@ test('a slow download shows a growing progress bar until the first frame', async
     await game.page.close();
 });
 
-test('a browser without WebGL2 gets the failure message, not a blank page', async () => {
+test('a browser without WebGL2 says so in words for a parent, not a blank page or the connection', async () => {
     const withoutWebGL = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
     const game = await newGamePage(withoutWebGL);
     await game.page.goto(`${site.origin}/index.html`);
     await game.page.locator('#failure').waitFor({state: 'visible'});
     assert.match(await game.page.locator('#failure-detail').innerText(), /WebGL2 is not available/);
+    assert.match(await game.page.locator('#no-webgl').innerText(), /cannot show the game: it needs WebGL 2/);
+    assert.equal(await game.page.locator('#connection').isVisible(), false, 'no word of the connection');
     await withoutWebGL.close();
 });
