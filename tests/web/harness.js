@@ -189,6 +189,19 @@ async function openSiteInBrowser(dir = siteDir) {
     return site;
 }
 
+// Serves the test site and starts a browser before a suite's tests and closes both after them;
+// `suite.site` is set by then.
+function openSiteForSuite() {
+    const suite = {site: null};
+    before(async () => {
+        suite.site = await openSiteInBrowser();
+    });
+    after(async () => {
+        if (suite.site) await suite.site.close();
+    });
+    return suite;
+}
+
 // Opens the site and one game page on the paused clock before a suite's tests (then `ready(game)`, when
 // given) and closes both after them; `suite.site` and `suite.game` are set by then.
 function openGameForSuite(ready = async () => {}) {
@@ -217,6 +230,7 @@ module.exports = {
     holdShapes,
     namedShapes,
     openSiteInBrowser,
+    openSiteForSuite,
     openGameForSuite,
     saveFigures,
     difference,

@@ -3,19 +3,11 @@
 // be kept are said so in the grown-ups' corner, and the count of writes still pending never goes below
 // nothing.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert/strict');
-const {openSiteInBrowser, newGamePage, holdShapes, namedShapes} = require('./harness');
+const {openSiteForSuite, newGamePage, holdShapes, namedShapes} = require('./harness');
 
-let site;
-
-before(async () => {
-    site = await openSiteInBrowser();
-});
-
-after(async () => {
-    if (site) await site.close();
-});
+const suite = openSiteForSuite();
 
 // Each breaks the storage before any script of the page runs.
 const kBroken = [
@@ -50,10 +42,10 @@ const kBroken = [
 
 for (const {name, photosKept, breakIt} of kBroken) {
     test(`${name}: the game starts and plays, and the corner says whether photos are kept`, async () => {
-        const context = await site.browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
+        const context = await suite.site.browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
         await context.addInitScript(breakIt);
         const game = await newGamePage({newPage: () => context.newPage()});
-        await game.open(site.origin);
+        await game.open(suite.site.origin);
         await game.advance(8.5);
         await game.tap(412, 490);
         await game.advance(2.6);
