@@ -238,6 +238,20 @@ test('a trap of the game\'s code after the first frame ends on the retry picture
     await game.page.close();
 });
 
+test('bytes the glue cannot find memory for are one error line and no copy, and the game plays on', async () => {
+    const game = await newGamePage(suite.site.browser);
+    await game.open(suite.site.origin);
+    // More than the game's memory may ever grow to, so malloc answers 0.
+    const address = await game.page.evaluate(() => Module.pkPage.copyIn({length: 2 ** 31 + 16}));
+    assert.equal(address, 0);
+    assert.ok(game.errors.some((e) => /^no memory for 2147483664 bytes from the page$/.test(e)), game.errors.join('\n'));
+    await game.advance(8.5);
+    await game.tap(412, 490);
+    await game.advance(2.6);
+    assert.equal(await game.screenName(), 'Main_Screen');
+    await game.page.close();
+});
+
 test('a slow download shows a growing progress bar until the first frame', async () => {
     const game = await newGamePage(suite.site.browser);
     const cdp = await game.page.context().newCDPSession(game.page);
