@@ -37,6 +37,9 @@ window.addEventListener('resize', () => {
     if (!foreground && Module.calledRun) Module._pk_redraw();
 });
 
+// A click already playing when the game is covered (More's, before the gate) ends first, within this
+// time; a hidden page goes silent at once.
+const kLastSoundMs = 1000;
 const audio = {
     context: null,
     musicGain: null,
@@ -164,9 +167,6 @@ const audio = {
         this.unlocked = true;
         if (this.context && !this.suspended && this.context.state !== 'running') this.context.resume();
     },
-    // A click already playing when the game is covered (More's, before the gate) ends first, within
-    // a second; a hidden page goes silent at once.
-    kLastSoundMs: 1000,
     lastSoundTimer: 0,
     setSuspended(suspended) {
         this.suspended = suspended;
@@ -177,7 +177,7 @@ const audio = {
         } else if (document.hidden || this.effects.size === 0) {
             this.standStill();
         } else {
-            this.lastSoundTimer = setTimeout(() => this.standStill(), this.kLastSoundMs);
+            this.lastSoundTimer = setTimeout(() => this.standStill(), kLastSoundMs);
         }
     },
     standStill() {
