@@ -3,6 +3,7 @@
 #include <engine/action.h>
 #include <engine/engine.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "screens/kitchen_screen.h"
@@ -32,6 +33,22 @@ constexpr double kIdleSlack = 1e-3;
 Vec2 centreOf(const engine::Node& node) {
     const engine::Rect box = node.boundingBox();
     return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// Where the fingertip points on `control`: its centre, moved within its box as far as the whole of
+// `hand` (at its full size) needs to stay on the canvas, so a control by an edge (the grater's button,
+// Next) is pointed at from its inner side.
+Vec2 pointOn(const engine::Node& control, const engine::Node& hand) {
+    const engine::Rect reach = hand.boundingBox();
+    const Vec2 tip = hand.position();
+    const float left = tip.x - reach.minX(), right = reach.maxX() - tip.x;
+    const float below = tip.y - reach.minY(), above = reach.maxY() - tip.y;
+    const engine::Size canvas = engine::Engine::get().scenes().winSize();
+    const Vec2 centre = centreOf(control);
+    const Vec2 onCanvas = {std::clamp(centre.x, left, std::max(left, canvas.width - right)),
+                           std::clamp(centre.y, below, std::max(below, canvas.height - above))};
+    const engine::Rect box = control.boundingBox();
+    return {std::clamp(onCanvas.x, box.minX(), box.maxX()), std::clamp(onCanvas.y, box.minY(), box.maxY())};
 }
 
 }  // namespace
@@ -93,10 +110,11 @@ void Guide::showHand() {
         hint_hand = screen_.addChild(std::move(hand), kHandZ);
     }
     const float size = screen_.meanFactor();
-    const Vec2 at = centreOf(*waiting_for_.target);
     hint_hand->stopAllActions();
-    hint_hand->setPosition({at.x + kGlideFrom.x * screen_.width_factor, at.y + kGlideFrom.y * screen_.height_factor});
+    hint_hand->setPosition({0, 0});
     screen_.stretch(*hint_hand);
+    const Vec2 at = pointOn(*waiting_for_.target, *hint_hand);
+    hint_hand->setPosition({at.x + kGlideFrom.x * screen_.width_factor, at.y + kGlideFrom.y * screen_.height_factor});
     hint_hand->setOpacity(0);
     hint_hand->setVisible(true);
     hint_hand->runAction(engine::fadeTo(0.3, 255));

@@ -26,17 +26,15 @@ EM_JS(void, pk_stop_effects, (), { Module.pkPage.audio.stopAllEffects(); });
 EM_JS(void, pk_effects_volume, (float volume), { Module.pkPage.audio.setEffectsVolume(volume); });
 EM_JS(void, pk_audio_suspended, (int suspended), { Module.pkPage.audio.setSuspended(!!suspended); });
 
-// The page draws the line; the copy into the game's memory is made here, so nothing the page can call
-// (Module.pkPage) writes into that memory.
+// The page draws the line; the copy into the game's memory is made here. Module.pkPage lives in the
+// game's own scope (page/runtime.js), out of the page's reach; copyIn answers 0 when there is no
+// memory.
 EM_JS(std::uint8_t*, pk_rasterise_text,
       (const char* fontFile, const char* text, float fontPixels, int heightPixels, int* width), {
           const line =
               Module.pkPage.rasteriseText(UTF8ToString(fontFile), UTF8ToString(text), fontPixels, heightPixels);
           HEAP32[width >> 2] = line.width;
-          if (!line.rgba) return 0;
-          const address = _malloc(line.rgba.length);
-          HEAPU8.set(line.rgba, address);
-          return address;
+          return line.rgba ? Module.pkPage.copyIn(line.rgba) : 0;
       });
 
 EM_JS(void, pk_canvas_size, (float width, float height), { Module.pkPage.setCanvasSize(width, height); });
@@ -44,19 +42,21 @@ EM_JS(int, pk_asset_density, (), { return Module.pkPage.assetDensity(); });
 EM_JS(int, pk_front_arrived, (), { return Module.pkPage.frontArrived() ? 1 : 0; });
 EM_JS(int, pk_everything_arrived, (), { return Module.pkPage.everythingArrived() ? 1 : 0; });
 EM_JS(void, pk_first_frame, (), { Module.pkPage.firstFrameDrawn(); });
-EM_JS(void, pk_cannot_start, (const char* reason), { Module.pkPage.cannotStart(UTF8ToString(reason)); });
+EM_JS(void, pk_cannot_start, (const char* reason, int canDraw),
+      { Module.pkPage.cannotStart(UTF8ToString(reason), !!canDraw); });
 
-// The page answers with text and bytes copied into memory it took with malloc; the caller frees them.
+// The page answers with text and bytes copied into memory it took with malloc (0 when there was none);
+// the caller frees them.
 EM_JS(char*, pk_keep_photo, (const std::uint8_t* rgba, int width, int height), {
-    const photos = Module.pkPage.photos;
-    return photos.cString(photos.keep(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height));
+    const name = Module.pkPage.photos.keep(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
+    return Module.pkPage.cString(name);
 });
-EM_JS(char*, pk_photo_names, (), { return Module.pkPage.photos.cString(Module.pkPage.photos.names().join('\n')); });
+EM_JS(char*, pk_photo_names, (), { return Module.pkPage.cString(Module.pkPage.photos.names().join('\n')); });
 EM_JS(std::uint8_t*, pk_read_photo, (const char* name, int* size), {
     const bytes = Module.pkPage.photos.read(UTF8ToString(name));
     if (!bytes) return 0;
     HEAP32[size >> 2] = bytes.length;
-    return Module.pkPage.photos.copy(bytes);
+    return Module.pkPage.copyIn(bytes);
 });
 
 namespace web {
@@ -137,8 +137,8 @@ void markFirstFrame() {
     pk_first_frame();
 }
 
-void reportCannotStart(const std::string& reason) {
-    pk_cannot_start(reason.c_str());
+void reportCannotStart(const std::string& reason, bool canDraw) {
+    pk_cannot_start(reason.c_str(), canDraw ? 1 : 0);
 }
 
 std::string keepPhoto(const std::uint8_t* rgba, int width, int height) {

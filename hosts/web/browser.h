@@ -43,8 +43,9 @@ bool frontArrived();
 bool everythingArrived();
 // Tells the page the first frame is on screen (for the load-time figure).
 void markFirstFrame();
-// The game cannot run in this browser: the page shows `reason` instead of the loading bar.
-void reportCannotStart(const std::string& reason);
+// The game cannot run in this browser: the page shows `reason` instead of the loading bar, and says in
+// plain words when the browser cannot draw it at all (`canDraw` false: no WebGL2).
+void reportCannotStart(const std::string& reason, bool canDraw);
 
 // The child's photos, kept by the page in IndexedDB (and in memory, so the game reads them at once).
 // Keeps straight RGBA rows from the top as the next photo, encoded as PNG; its name, or "".

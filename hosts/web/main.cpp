@@ -85,6 +85,12 @@ EMSCRIPTEN_KEEPALIVE void pk_open_pizza_wall() {
     }
 }
 
+// Draws the current frame again without stepping: a resize clears the canvas while the game stands
+// still behind the grown-ups' gate.
+EMSCRIPTEN_KEEPALIVE void pk_redraw() {
+    if (game) game->drawFrame();
+}
+
 // The browser dropped the WebGL context (0: every GPU object is gone) or gave it back (1): the
 // renderer is made again and uploads what the next frames need.
 EMSCRIPTEN_KEEPALIVE void pk_drawing_context(int available) {
@@ -118,7 +124,7 @@ int main() {
         const std::string sentence =
             (canDraw ? "The game did not start: " : "This browser cannot draw the game: ") + reason + ".";
         game->host.error(sentence);
-        web::reportCannotStart(sentence);
+        web::reportCannotStart(sentence, canDraw);
         return 1;
     }
     web::setCanvasSize(game->driver.canvas());

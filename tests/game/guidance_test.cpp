@@ -25,12 +25,38 @@ double untilHand(Fixture& test) {
     return test.waitUntil([&] { return handShown(*test.screen()); }, 30);
 }
 
-// The hand once its glide has ended: the fingertip on the centre of `target`.
+// The hand once its glide has ended: the fingertip on `target`, at its centre where the whole hand
+// (at full size) fits on the canvas so, else moved within the target's box towards the middle of the
+// canvas, as far as the box allows (the rolling pin, low on the canvas, leaves the wrist cut).
 void expectPointsAt(const kitchen::StationScreen& station, const engine::Node* target) {
+    const engine::Sprite& hand = *station.guide.hint_hand;
     const engine::Rect box = target->boundingBox();
-    const engine::Vec2 at = station.guide.hint_hand->position();
-    EXPECT_NEAR(at.x, box.x + box.width / 2, 0.01) << target->name();
-    EXPECT_NEAR(at.y, box.y + box.height / 2, 0.01) << target->name();
+    const engine::Rect reach = hand.boundingBox();
+    const engine::Vec2 at = hand.position();
+    EXPECT_TRUE(box.contains(at)) << target->name();
+    // The hand's full-size reach from the fingertip: the pressing scale shrinks it about the fingertip.
+    const float left = (at.x - reach.minX()) / hand.scaleX(), right = (reach.maxX() - at.x) / hand.scaleX();
+    const float below = (at.y - reach.minY()) / hand.scaleY(), above = (reach.maxY() - at.y) / hand.scaleY();
+    const engine::Vec2 centre = {box.x + box.width / 2, box.y + box.height / 2};
+    const struct {
+        const char* side;
+        bool fitsAtCentre;
+        bool crosses;
+        float coordinate, centred, limit;
+    } kAxes[] = {
+        {"x", centre.x - left >= 0 && centre.x + right <= 768, at.x - left < -0.01f || at.x + right > 768.01f, at.x,
+         centre.x, centre.x - left < 0 ? box.maxX() : box.minX()},
+        {"y", centre.y - below >= 0 && centre.y + above <= 1024, at.y - below < -0.01f || at.y + above > 1024.01f, at.y,
+         centre.y, centre.y - below < 0 ? box.maxY() : box.minY()},
+    };
+    for (const auto& axis : kAxes) {
+        if (axis.fitsAtCentre) {
+            EXPECT_NEAR(axis.coordinate, axis.centred, 0.01) << target->name() << " " << axis.side;
+        } else if (axis.crosses) {
+            EXPECT_NEAR(axis.coordinate, axis.limit, 0.01)
+                << target->name() << " " << axis.side << ": cut while the box had room";
+        }
+    }
 }
 
 class DoughGuidance : public StationTest<Dough> {

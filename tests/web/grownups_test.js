@@ -1,90 +1,227 @@
-// The grown-ups' corner in the browser: a child's tap on More meets a gate that a quick tap or the
-// wrong shapes do not pass and the two named shapes held together for 3 seconds do; the game pauses
-// behind it; the sound switches are kept for the next visit; an ad slot the game asks for by itself
-// opens nothing.
+// The grown-ups' corner in the browser: More keeps its click and its touch line and then meets a gate
+// that only a reader passes (the bar fills for any two shapes, the full hold decides, a wrong hold draws
+// a new pair); the game pauses behind it without cancelling a finger; the corner speaks to parents in
+// words, with targets a finger hits; the sound switches are kept for the next visit; an ad slot the game
+// asks for by itself opens nothing.
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
-const {openGameForSuite} = require('./harness');
+const {PNG} = require('pngjs');
+const {openGameForSuite, holdShapes, namedShapes: readShapes} = require('./harness');
 
 const suite = openGameForSuite((game) => game.page.clock.install());
+const kShapes = ['circle', 'square', 'triangle', 'star', 'heart', 'moon'];
+const kMenuMore = [106, 98];
 
-async function shapeCentre(shape) {
-    const box = await suite.game.page.locator(`#gate [data-shape="${shape}"]`).boundingBox();
-    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
-}
-
-// Fingers down on `shapes` at once, `seconds` of page time, then all lifted.
-async function hold(shapes, seconds) {
-    const cdp = await suite.game.page.context().newCDPSession(suite.game.page);
-    const points = await Promise.all(shapes.map(async (s, id) => ({...(await shapeCentre(s)), id})));
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points});
-    await suite.game.page.clock.runFor(seconds * 1000);
-    const opened = await suite.game.page.evaluate(() => !document.getElementById('corner').hidden);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await cdp.detach();
-    return opened;
-}
+const page = () => suite.game.page;
+const gateIsOpen = () => page().evaluate(() => document.getElementById('grownups').classList.contains('open'));
+const cornerIsOpen = () => page().evaluate(() => !document.getElementById('corner').hidden);
+const sentence = () => page().locator('#gate-words').textContent();
+const barRunning = () => page().evaluate(() => document.querySelector('#gate-progress div').style.width === '100%');
+const namedShapes = () => readShapes(page());
+const hold = (shapes, seconds, {lookAfter = 0, during} = {}) =>
+    holdShapes(page(), shapes, seconds * 1000, {lookAfterMs: lookAfter * 1000, during});
 
 async function openGateFromMore() {
     await suite.game.openScreen('Main_Screen');
     await suite.game.advance(3);
-    await suite.game.tap(106, 98);
-    assert.equal(await suite.game.page.evaluate(() => pkGrownUps.isOpen()), true);
+    await suite.game.tap(...kMenuMore);
+    await page().waitForFunction(() => document.getElementById('grownups').classList.contains('open'));
 }
 
+async function closeGate() {
+    await page().locator('#grownups .back').tap();
+    assert.equal(await gateIsOpen(), false);
+}
 
-test('the gate refuses a quick tap and the wrong shapes, and opens on the named two held for 3 s', async () => {
-    await openGateFromMore();
-    const wanted = await suite.game.page.evaluate(() => pkGrownUps.wantedShapes());
-    const wrong = ['circle', 'square', 'triangle', 'star'].filter((s) => !wanted.includes(s));
-    assert.equal(await hold(wanted, 0.1), false, 'a quick tap');
-    assert.equal(await hold([wanted[0], wrong[0]], 3.5), false, 'one right shape and one wrong one');
-    assert.equal(await hold([...wanted, wrong[0]], 3.5), false, 'the right two and a third');
-    assert.equal(await hold(wanted, 2.5), false, 'the right two, let go too soon');
-    assert.equal(await hold(wanted, 3.1), true, 'the right two for 3 s');
-    assert.match(await suite.game.page.locator('#corner-request').textContent(), /Chartboost_othergames/);
-    await suite.game.page.locator('#grownups .back').tap();
-    assert.equal(await suite.game.page.evaluate(() => pkGrownUps.isOpen()), false);
+// Watches, inside the page, what has happened by the moment the gate shows.
+function watchGateOpening() {
+    return page().evaluate(() => {
+        window.pkLines = [];
+        const log = console.log;
+        console.log = (...args) => {
+            window.pkLines.push(args.join(' '));
+            log.apply(console, args);
+        };
+        window.pkAtGate = null;
+        const root = document.getElementById('grownups');
+        new MutationObserver((_, observer) => {
+            if (!root.classList.contains('open')) return;
+            observer.disconnect();
+            window.pkAtGate = {
+                lines: window.pkLines.slice(),
+                effects: Module.pkPage.audio.effectsStarted,
+            };
+        }).observe(root, {attributes: true});
+        return Module.pkPage.audio.effectsStarted;
+    });
+}
+
+for (const {screen, at, wait, click} of [
+         {screen: 'lodingscreen', at: [640, 130], wait: 9, click: 'Button_Click.mp3'},
+         {screen: 'Main_Screen', at: kMenuMore, wait: 3, click: 'save_sfx.mp3'},
+     ]) {
+    test(`More on ${screen} writes its touch line and plays ${click} before the gate shows`, async () => {
+        await suite.game.openScreen(screen);
+        await suite.game.advance(wait);
+        // The first touch unlocks the sound; from the second on, every effect asked for plays.
+        await suite.game.tap(384, 1000);
+        const effectsBefore = await watchGateOpening();
+        await suite.game.tap(...at);
+        await page().waitForFunction(() => window.pkAtGate !== null);
+        const atGate = await page().evaluate(() => window.pkAtGate);
+        assert.ok(atGate.lines.includes(`x= ${at[0]}.000000  y = ${at[1]}.000000`), atGate.lines.join('\n'));
+        assert.equal(atGate.effects, effectsBefore + 1, 'the click started before the gate');
+        assert.equal(await page().evaluate(() => Module.pkPage.audio.suspended), true, 'paused once it shows');
+        await closeGate();
+    });
+}
+
+test('a finger still on the game when More opens the gate goes on to its own end; the game pauses after', async () => {
+    await suite.game.openScreen('Main_Screen');
+    await suite.game.advance(3);
+    const cdp = await page().context().newCDPSession(page());
+    const [restX, restY] = await suite.game.cssPoint(600, 700);
+    const [moreX, moreY] = await suite.game.cssPoint(...kMenuMore);
+    const resting = {x: restX, y: restY, id: 0};
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [resting]});
+    const more = {x: moreX, y: moreY, id: 1};
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [resting, more]});
+    // Chromium's touchEnd names the points that lift.
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [more]});
+    await page().waitForFunction(() => document.getElementById('grownups').classList.contains('open'));
+    assert.equal(await page().evaluate(() => Module.pkPage.audio.suspended), false, 'not paused under a finger');
+    const moved = {...resting, x: restX + 20};
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [moved]});
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [moved]});
+    await cdp.detach();
+    assert.ok(suite.game.lines.includes('x= 620.000000  y = 700.000000'), 'the resting finger ended where it lifted');
+    assert.equal(await page().evaluate(() => Module.pkPage.audio.suspended), true);
+    await closeGate();
 });
 
-test('the game stands still behind the gate and goes on when it closes', async () => {
+test('the bar fills for any two shapes; a wrong full hold draws a new pair; only the named two pass', async () => {
     await openGateFromMore();
-    assert.equal(await suite.game.page.evaluate(() => Module.pkPage.audio.suspended), true);
-    await suite.game.page.locator('#grownups .back').tap();
-    assert.equal(await suite.game.page.evaluate(() => Module.pkPage.audio.suspended), false);
+    const words = await sentence();
+    const wanted = await namedShapes();
+    assert.equal(wanted.length, 2, words);
+    const wrong = kShapes.filter((s) => !wanted.includes(s));
+    let wrongBar = null;
+    assert.equal(await hold([wrong[0], wrong[1]], 1, {lookAfter: 0.5, during: async () => { wrongBar = await barRunning(); }}),
+                 false);
+    assert.equal(wrongBar, true, 'the bar moves for a wrong pair too');
+    assert.equal(await sentence(), words, 'a hold let go early decides nothing');
+    for (const [why, shapes, seconds] of [
+             ['a quick tap', wanted, 0.1],
+             ['the right two and a third', [...wanted, wrong[0]], 3.5],
+             ['the right two, let go too soon', wanted, 2.5],
+         ]) {
+        assert.equal(await hold(shapes, seconds), false, why);
+    }
+    assert.equal(await sentence(), words);
+    assert.equal(await hold([wanted[0], wrong[0]], 3.5), false, 'one right shape and one wrong one, held full');
+    const redrawn = await namedShapes();
+    assert.notDeepEqual(redrawn.slice().sort(), wanted.slice().sort(), 'a wrong full hold draws a new pair');
+    assert.equal(await hold(redrawn, 3.1), true, 'the new pair passes');
+    assert.equal(await page().locator('#corner-request').textContent(), 'a link to more games');
+    assert.doesNotMatch(await page().locator('#corner').innerText(), /Chartboost/);
+    await closeGate();
+});
+
+test('trying pairs, as a child who cannot read does, passes no more often than a blind guess', async () => {
+    // The strategy that passed the old gate every time: try pairs until the bar moves, then hold on.
+    // Now the bar moves for the first pair tried, so an attempt ends on one blind full hold.
+    const pairs = [];
+    for (let i = 0; i < kShapes.length; ++i) {
+        for (let j = i + 1; j < kShapes.length; ++j) pairs.push([kShapes[i], kShapes[j]]);
+    }
+    let passes = 0;
+    for (let attempt = 0; attempt < 20; ++attempt) {
+        await openGateFromMore();
+        if (await hold(pairs[(attempt * 7) % pairs.length], 3.5)) ++passes;
+        await closeGate();
+    }
+    // A blind full hold is right 1 time in 15: 20 attempts pass about once, more than 6 almost never.
+    assert.ok(passes <= 6, `${passes} of 20 attempts passed`);
+    console.log(`figures: the pair-trying strategy passed ${passes} of 20 attempts`);
+});
+
+test('a grown-up who reads the sentence passes in under 10 seconds, with both fingers landing at once', async () => {
+    await openGateFromMore();
+    const opened = await page().evaluate(() => performance.now());
+    assert.equal(await hold(await namedShapes(), 3.1), true);
+    const seconds = (await page().evaluate(() => performance.now()) - opened) / 1000;
+    assert.ok(seconds < 10, `${seconds} s`);
+    await closeGate();
+});
+
+test('a page script cannot press the gate: made-up pointer events and clicks move nothing', async () => {
+    await openGateFromMore();
+    const words = await sentence();
+    await page().evaluate(() => {
+        for (const button of document.querySelectorAll('#gate .shape')) {
+            button.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true, pointerId: 7}));
+        }
+        document.getElementById('corner-wall').click();
+    });
+    await page().clock.runFor(3500);
+    assert.equal(await cornerIsOpen(), false);
+    assert.equal(await sentence(), words);
+    assert.notEqual(await suite.game.screenName(), 'Pizza_Wall');
+    await closeGate();
+});
+
+test('behind the gate the corner\'s targets are finger-sized on a phone, and the pizza wall opens', async () => {
+    await page().setViewportSize({width: 390, height: 844});
+    await openGateFromMore();
+    assert.equal(await hold(await namedShapes(), 3.1), true);
+    for (const target of ['#setting-effects', '#setting-music', '#corner-wall', '#grownups .back']) {
+        const box = await page().locator(target).boundingBox();
+        assert.ok(box.width >= 44 && box.height >= 44, `${target}: ${box.width} x ${box.height}`);
+    }
+    await page().locator('#corner-wall').tap();
+    await suite.game.advance(0.1);
+    assert.equal(await gateIsOpen(), false);
+    assert.equal(await suite.game.screenName(), 'Pizza_Wall');
+    await page().setViewportSize({width: 768, height: 1024});
+});
+
+test('the game\'s last frame stays behind the gate when the tablet turns', async () => {
+    await openGateFromMore();
+    await page().setViewportSize({width: 1024, height: 768});
+    await page().evaluate(() => new Promise(requestAnimationFrame));
+    await page().evaluate(() => document.getElementById('grownups').classList.remove('open'));
+    const shot = await page().locator('#canvas').screenshot();
+    await page().evaluate(() => document.getElementById('grownups').classList.add('open'));
+    // A cleared canvas is one colour; the menu has hundreds.
+    const picture = PNG.sync.read(shot);
+    const colours = new Set();
+    for (let i = 0; i < picture.data.length; i += 4) colours.add(picture.data.readUInt32BE(i));
+    assert.ok(colours.size > 100, `${colours.size} colours`);
+    await closeGate();
+    await page().setViewportSize({width: 768, height: 1024});
 });
 
 test('the sound switches silence effects and music and are kept for the next visit', async () => {
     await openGateFromMore();
-    const wanted = await suite.game.page.evaluate(() => pkGrownUps.wantedShapes());
-    assert.equal(await hold(wanted, 3.1), true);
-    await suite.game.page.locator('#setting-music').uncheck();
-    const audio = () => suite.game.page.evaluate(() => {
+    assert.equal(await hold(await namedShapes(), 3.1), true);
+    await page().locator('#setting-music').uncheck();
+    const audio = () => page().evaluate(() => {
         const a = Module.pkPage.audio;
         return {music: a.musicGain.gain.value, effects: a.effectsGain.gain.value};
     });
     assert.equal((await audio()).music, 0);
     assert.ok((await audio()).effects > 0);
-    await suite.game.page.reload();
-    await suite.game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, null, {polling: 100});
+    await page().reload();
+    await page().waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, null, {polling: 100});
     assert.equal((await audio()).music, 0);
-    assert.equal(await suite.game.page.locator('#setting-music').isChecked(), false);
-    await suite.game.page.evaluate(() => localStorage.clear());
-});
-
-test('behind the gate the pizza wall opens, and the gate goes', async () => {
-    await openGateFromMore();
-    const wanted = await suite.game.page.evaluate(() => pkGrownUps.wantedShapes());
-    assert.equal(await hold(wanted, 3.1), true);
-    await suite.game.page.locator('#corner-wall').tap();
-    await suite.game.advance(0.1);
-    assert.equal(await suite.game.page.evaluate(() => pkGrownUps.isOpen()), false);
-    assert.equal(await suite.game.screenName(), 'Pizza_Wall');
+    assert.equal(await page().locator('#setting-music').isChecked(), false);
+    await page().evaluate(() => localStorage.clear());
 });
 
 test('a request the game makes by itself, outside a touch (an ad slot), opens nothing', async () => {
-    await suite.game.page.evaluate(() => Module.pkPage.openURL('ca-app-pub-0000000000000000/0000000001'));
+    await page().evaluate(() => Module.pkPage.openURL('ca-app-pub-0000000000000000/0000000001'));
+    await page().clock.runFor(100);
     assert.ok(suite.game.lines.includes('open URL requested: ca-app-pub-0000000000000000/0000000001'));
-    assert.equal(await suite.game.page.evaluate(() => pkGrownUps.isOpen()), false);
+    assert.equal(await gateIsOpen(), false);
 });

@@ -105,6 +105,30 @@ async function newGamePage(browser, options = {}) {
     return game;
 }
 
+// Fingers land together on the grown-ups' gate's `shapes` and stay `ms` of the page's clock (installed
+// with page.clock.install()); `during()` looks in after `lookAfterMs`. Whether the corner opened.
+async function holdShapes(page, shapes, ms, {lookAfterMs = 0, during = async () => {}} = {}) {
+    const cdp = await page.context().newCDPSession(page);
+    const points = await Promise.all(shapes.map(async (shape, id) => {
+        const box = await page.locator(`#gate [data-shape="${shape}"]`).boundingBox();
+        return {x: box.x + box.width / 2, y: box.y + box.height / 2, id};
+    }));
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points});
+    await page.clock.runFor(lookAfterMs);
+    await during();
+    await page.clock.runFor(ms - lookAfterMs);
+    const opened = await page.evaluate(() => !document.getElementById('corner').hidden);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: points});
+    await cdp.detach();
+    return opened;
+}
+
+// The two shapes the gate's sentence names, as a grown-up reads them.
+async function namedShapes(page) {
+    const words = await page.locator('#gate-words').textContent();
+    return ['circle', 'square', 'triangle', 'star', 'heart', 'moon'].filter((shape) => words.includes(`the ${shape} `));
+}
+
 // Replaces the page's clock and animation frames before any script runs: time moves only when
 // the test calls pkFakeScreen.refresh(ms), which then runs the animation frames that were asked for.
 function installFakeScreen() {
@@ -165,6 +189,19 @@ async function openSiteInBrowser(dir = siteDir) {
     return site;
 }
 
+// Serves the test site and starts a browser before a suite's tests and closes both after them;
+// `suite.site` is set by then.
+function openSiteForSuite() {
+    const suite = {site: null};
+    before(async () => {
+        suite.site = await openSiteInBrowser();
+    });
+    after(async () => {
+        if (suite.site) await suite.site.close();
+    });
+    return suite;
+}
+
 // Opens the site and one game page on the paused clock before a suite's tests (then `ready(game)`, when
 // given) and closes both after them; `suite.site` and `suite.game` are set by then.
 function openGameForSuite(ready = async () => {}) {
@@ -190,7 +227,10 @@ module.exports = {
     launchBrowser,
     newGamePage,
     installFakeScreen,
+    holdShapes,
+    namedShapes,
     openSiteInBrowser,
+    openSiteForSuite,
     openGameForSuite,
     saveFigures,
     difference,

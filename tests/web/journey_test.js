@@ -97,10 +97,10 @@ test('More sends the open-URL request to the page as a DOM event and opens the g
     assert.deepEqual(await game.page.evaluate(() => window.openedURLs), ['Chartboost_othergames']);
     assert.equal(site.browser.contexts()[0].pages().length, 1);
     assert.ok(game.lines.includes('open URL requested: Chartboost_othergames'));
-    assert.equal(await game.page.evaluate(() => pkGrownUps.isOpen()), true);
+    await game.page.locator('#grownups.open').waitFor();
     // The child's way back: the big button closes the gate and the game goes on.
     await game.page.locator('#grownups .back').tap();
-    assert.equal(await game.page.evaluate(() => pkGrownUps.isOpen()), false);
+    assert.equal(await game.page.locator('#grownups.open').count(), 0);
 });
 
 test('figures: download size, first frame, assembly frame time with sauce painted', async () => {

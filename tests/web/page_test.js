@@ -1,20 +1,12 @@
 // The page around the game: the show-all fit and sharpness on a phone, fractional touch points and
 // several fingers, page visibility, and a failed download with its retry.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const {PNG} = require('pngjs');
-const {openSiteInBrowser, launchBrowser, newGamePage, difference} = require('./harness');
+const {openSiteForSuite, launchBrowser, newGamePage, difference} = require('./harness');
 
-let site;
-
-before(async () => {
-    site = await openSiteInBrowser();
-});
-
-after(async () => {
-    if (site) await site.close();
-});
+const suite = openSiteForSuite();
 
 // The touch-location lines the game logs for every finger that lifts, as canvas points.
 function liftedAt(game) {
@@ -22,8 +14,8 @@ function liftedAt(game) {
 }
 
 test('on a phone the canvas is fitted show-all, sharp, and touches land on fractional canvas points', async () => {
-    const game = await newGamePage(site.browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
-    await game.open(site.origin);
+    const game = await newGamePage(suite.site.browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
+    await game.open(suite.site.origin);
     const box = await game.page.locator('#canvas').boundingBox();
     const scale = 390 / 768;
     assert.ok(Math.abs(box.width - 390) < 0.01 && Math.abs(box.height - 1024 * scale) < 0.01);
@@ -40,8 +32,8 @@ test('on a phone the canvas is fitted show-all, sharp, and touches land on fract
 });
 
 test('two fingers reach the game one by one, each with its own end', async () => {
-    const game = await newGamePage(site.browser);
-    await game.open(site.origin);
+    const game = await newGamePage(suite.site.browser);
+    await game.open(suite.site.origin);
     await game.touches([[[100, 100], [120, 110]], [[600, 900], [580, 880]]]);
     await game.advance(0);
     assert.deepEqual(liftedAt(game).sort((a, b) => a[0] - b[0]), [[120, 110], [580, 880]]);
@@ -49,8 +41,8 @@ test('two fingers reach the game one by one, each with its own end', async () =>
 });
 
 test('a hidden page freezes the game and its sound until it is shown again', async () => {
-    const game = await newGamePage(site.browser);
-    await game.open(site.origin);
+    const game = await newGamePage(suite.site.browser);
+    await game.open(suite.site.origin);
     const setHidden = (hidden) => game.page.evaluate((h) => {
         Object.defineProperty(document, 'hidden', {value: h, configurable: true});
         document.dispatchEvent(new Event('visibilitychange'));
@@ -71,8 +63,8 @@ test('a hidden page freezes the game and its sound until it is shown again', asy
 
 test('a tab the browser discards after the child played comes back at the menu, a fresh one at the splash', async () => {
     // What the first visit leaves: a touch once everything was in, then the tab hidden.
-    const first = await newGamePage(site.browser);
-    await first.open(site.origin);
+    const first = await newGamePage(suite.site.browser);
+    await first.open(suite.site.origin);
     await first.tap(384, 700);
     await first.page.evaluate(() => {
         Object.defineProperty(document, 'hidden', {value: true, configurable: true});
@@ -81,24 +73,38 @@ test('a tab the browser discards after the child played comes back at the menu, 
     const played = await first.page.evaluate(() => sessionStorage.getItem('pizza-kitchen.played'));
     assert.equal(played, '1');
     await first.page.close();
-    for (const [name, flag, screen] of [['played', '1', 'Main_Screen'], ['never played', null, 'lodingscreen']]) {
-        const context = await site.browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
-        await context.addInitScript((value) => {
-            Object.defineProperty(Document.prototype, 'wasDiscarded', {get: () => true});
-            if (value) sessionStorage.setItem('pizza-kitchen.played', value);
-        }, flag);
+    // Chromium says a tab was discarded; other engines only reload it, with its session storage.
+    for (const [name, flag, discarded, screen] of [
+             ['played, Chromium', '1', true, 'Main_Screen'],
+             ['played, another engine', '1', undefined, 'Main_Screen'],
+             ['never played', null, true, 'lodingscreen'],
+         ]) {
+        const context = await suite.site.browser.newContext({viewport: {width: 768, height: 1024}, hasTouch: true});
+        await context.addInitScript(([value, wasDiscarded]) => {
+            if (wasDiscarded !== undefined) Object.defineProperty(Document.prototype, 'wasDiscarded', {get: () => wasDiscarded});
+            if (value && !sessionStorage.getItem('pizza-kitchen.seeded')) {
+                sessionStorage.setItem('pizza-kitchen.played', value);
+                sessionStorage.setItem('pizza-kitchen.seeded', '1');
+            }
+        }, [flag, discarded]);
         const game = await newGamePage({newPage: () => context.newPage()});
-        await game.open(site.origin);
+        await game.open(suite.site.origin);
         await game.advance(0.1);
         assert.equal(await game.screenName(), screen, name);
+        if (flag) {
+            // A reload the parent asks for unloads the page: it starts at the splash again.
+            await game.open(suite.site.origin);
+            await game.advance(0.1);
+            assert.equal(await game.screenName(), 'lodingscreen', `${name}, reloaded`);
+        }
         await context.close();
     }
 });
 
 test('a failed download shows a message with a retry, and the retry loads the game', async () => {
-    const game = await newGamePage(site.browser);
+    const game = await newGamePage(suite.site.browser);
     await game.page.route('**/pizza-kitchen.data', (route) => route.abort());
-    await game.page.goto(`${site.origin}/index.html?paused`);
+    await game.page.goto(`${suite.site.origin}/index.html?paused`);
     await game.page.locator('#failure').waitFor({state: 'visible'});
     assert.match(await game.page.locator('#failure').innerText(), /could not be loaded/);
     await game.page.unroute('**/pizza-kitchen.data');
@@ -110,9 +116,9 @@ test('a failed download shows a message with a retry, and the retry loads the ga
 
 for (const part of ['front', 'rest']) {
     test(`when the ${part} of the game fails to arrive behind the splash, the retry picture shows`, async () => {
-        const game = await newGamePage(site.browser);
+        const game = await newGamePage(suite.site.browser);
         await game.page.route(`**/${part}-1x.data`, (route) => route.abort());
-        await game.page.goto(`${site.origin}/index.html?paused`);
+        await game.page.goto(`${suite.site.origin}/index.html?paused`);
         await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined);
         await game.page.locator('#failure').waitFor({state: 'visible'});
         assert.equal(await game.page.locator('#retry').isVisible(), true);
@@ -122,14 +128,14 @@ for (const part of ['front', 'rest']) {
 
 test('with the rest of the game still on its way, Play opens the menu, its pizza wall and the dough station',
      async () => {
-         const game = await newGamePage(site.browser);
+         const game = await newGamePage(suite.site.browser);
          let releaseRest;
          const restHeld = new Promise((resolve) => { releaseRest = resolve; });
          await game.page.route('**/rest-1x.data', async (route) => {
              await restHeld;
              await route.continue();
          });
-         await game.page.goto(`${site.origin}/index.html?paused`);
+         await game.page.goto(`${suite.site.origin}/index.html?paused`);
          await game.page.waitForFunction(
              () => window.Module && Module.firstFrameMs !== undefined && Module.pkPage.frontArrived(), null,
              {polling: 50});
@@ -153,8 +159,8 @@ test('with the rest of the game still on its way, Play opens the menu, its pizza
      });
 
 test('sound starts with the first touch: the music loops and the menu\'s Play plays its effect', async () => {
-    const game = await newGamePage(site.browser);
-    await game.open(site.origin);
+    const game = await newGamePage(suite.site.browser);
+    await game.open(suite.site.origin);
     const audio = () => game.page.evaluate(() => {
         const a = Module.pkPage.audio;
         return {
@@ -179,8 +185,8 @@ test('sound starts with the first touch: the music loops and the menu\'s Play pl
 });
 
 test('a lost drawing context comes back with the same picture', async () => {
-    const game = await newGamePage(site.browser);
-    await game.open(site.origin);
+    const game = await newGamePage(suite.site.browser);
+    await game.open(suite.site.origin);
     await game.page.waitForFunction(() => Module.pkPage.fontsReady());
     await game.advance(5);
     const shot = async () => PNG.sync.read(await game.page.locator('#canvas').screenshot());
@@ -204,8 +210,8 @@ test('a lost drawing context comes back with the same picture', async () => {
 });
 
 test('a drawing context that never comes back ends on the retry picture, not a frozen canvas', async () => {
-    const game = await newGamePage(site.browser);
-    await game.open(site.origin);
+    const game = await newGamePage(suite.site.browser);
+    await game.open(suite.site.origin);
     await game.page.clock.install();
     await game.page.evaluate(() => Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
     await game.page.waitForFunction(() => Module.canvas.getContext('webgl2').isContextLost());
@@ -219,8 +225,8 @@ test('a drawing context that never comes back ends on the retry picture, not a f
 });
 
 test('a trap of the game\'s code after the first frame ends on the retry picture, and retry plays again', async () => {
-    const game = await newGamePage(site.browser);
-    await game.open(site.origin);
+    const game = await newGamePage(suite.site.browser);
+    await game.open(suite.site.origin);
     await game.page.evaluate(() => setTimeout(() => {
         throw new WebAssembly.RuntimeError('unreachable executed');
     }));
@@ -232,15 +238,29 @@ test('a trap of the game\'s code after the first frame ends on the retry picture
     await game.page.close();
 });
 
+test('bytes the glue cannot find memory for are one error line and no copy, and the game plays on', async () => {
+    const game = await newGamePage(suite.site.browser);
+    await game.open(suite.site.origin);
+    // More than the game's memory may ever grow to, so malloc answers 0.
+    const address = await game.page.evaluate(() => Module.pkPage.copyIn({length: 2 ** 31 + 16}));
+    assert.equal(address, 0);
+    assert.ok(game.errors.some((e) => /^no memory for 2147483664 bytes from the page$/.test(e)), game.errors.join('\n'));
+    await game.advance(8.5);
+    await game.tap(412, 490);
+    await game.advance(2.6);
+    assert.equal(await game.screenName(), 'Main_Screen');
+    await game.page.close();
+});
+
 test('a slow download shows a growing progress bar until the first frame', async () => {
-    const game = await newGamePage(site.browser);
+    const game = await newGamePage(suite.site.browser);
     const cdp = await game.page.context().newCDPSession(game.page);
     await cdp.send('Network.enable');
     // About two seconds for what the splash needs.
     await cdp.send(
         'Network.emulateNetworkConditions',
         {offline: false, latency: 0, downloadThroughput: 1.5e5, uploadThroughput: -1});
-    await game.page.goto(`${site.origin}/index.html?paused`, {waitUntil: 'commit'});
+    await game.page.goto(`${suite.site.origin}/index.html?paused`, {waitUntil: 'commit'});
     const fill = () => game.page.evaluate(() => parseFloat(document.getElementById('bar-fill').style.width) || 0);
     await game.page.waitForFunction(() => parseFloat(document.getElementById('bar-fill').style.width) > 10);
     const part = await fill();
@@ -252,11 +272,13 @@ test('a slow download shows a growing progress bar until the first frame', async
     await game.page.close();
 });
 
-test('a browser without WebGL2 gets the failure message, not a blank page', async () => {
+test('a browser without WebGL2 says so in words for a parent, not a blank page or the connection', async () => {
     const withoutWebGL = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
     const game = await newGamePage(withoutWebGL);
-    await game.page.goto(`${site.origin}/index.html`);
+    await game.page.goto(`${suite.site.origin}/index.html`);
     await game.page.locator('#failure').waitFor({state: 'visible'});
     assert.match(await game.page.locator('#failure-detail').innerText(), /WebGL2 is not available/);
+    assert.match(await game.page.locator('#no-webgl').innerText(), /cannot show the game: it needs WebGL 2/);
+    assert.equal(await game.page.locator('#connection').isVisible(), false, 'no word of the connection');
     await withoutWebGL.close();
 });

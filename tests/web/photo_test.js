@@ -1,5 +1,6 @@
 // The keepsake in the browser: the finale's photo is drawn with WebGL and kept in IndexedDB, the pizza
-// wall shows it, it is still there after a reload, and the page keeps only the last 24.
+// wall shows it, it is still there after a reload, the page keeps only the newest 24, numbers them on
+// from the largest it holds, and asks the browser to keep its store.
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
@@ -67,4 +68,80 @@ test('the photo is still there after a reload, and only the last 24 are kept', a
     await suite.game.page.waitForFunction(() => Module.pkPage.photos.names().length === 24, null, {polling: 50});
     assert.equal((await photoNames())[0], 'pizza-000008');
     assert.deepEqual(suite.game.errors, []);
+});
+
+// Writes `keys` straight into the page's photo store (a tiny PNG-like value each), replacing what it held.
+function seedStore(keys) {
+    return suite.game.page.evaluate((names) => new Promise((resolve, reject) => {
+        const request = indexedDB.open('pizza-kitchen', 1);
+        request.onsuccess = () => {
+            const transaction = request.result.transaction('photos', 'readwrite');
+            const shelf = transaction.objectStore('photos');
+            shelf.clear();
+            for (const name of names) shelf.put(new Uint8Array([137, 80, 78, 71]), name);
+            transaction.oncomplete = () => {
+                request.result.close();
+                resolve();
+            };
+            transaction.onabort = () => reject(transaction.error);
+        };
+        request.onerror = () => reject(request.error);
+    }), keys);
+}
+const storedKeys = () => suite.game.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('pizza-kitchen', 1);
+    request.onsuccess = () => {
+        const all = request.result.transaction('photos').objectStore('photos').getAllKeys();
+        all.onsuccess = () => {
+            request.result.close();
+            resolve(all.result);
+        };
+    };
+}));
+
+test('photo names: the next comes after the largest kept, by number; keys not ours stay untouched', async () => {
+    const kCases = [
+        {stored: ['pizza-zz', 'notes', 'pizza-000007'], own: 1, next: 'pizza-000008'},
+        {stored: ['pizza-999999', 'pizza-1000000', 'pizza-000002'], own: 3, next: 'pizza-1000001'},
+        {stored: ['pizza-999999999999999999'], own: 1, next: ''},
+    ];
+    for (const {stored, own, next} of kCases) {
+        await seedStore(stored);
+        await suite.game.open(suite.site.origin);
+        await suite.game.page.waitForFunction((n) => Module.pkPage.photos.names().length === n, own, {polling: 50});
+        const kept = await suite.game.page.evaluate(() => {
+            const pixel = new Uint8Array([255, 200, 0, 255]);
+            const names = [];
+            for (let i = 0; i < 30; ++i) names.push(Module.pkPage.photos.keep(pixel, 1, 1));
+            return names;
+        });
+        assert.equal(kept[0], next, stored.join(' '));
+        assert.equal(new Set(kept).size, next ? 30 : 1, 'no name given twice');
+        const names = await photoNames();
+        assert.equal(names.length, next ? 24 : own);
+        if (next) assert.equal(names[23], kept[29], 'the newest is kept');
+        await suite.game.page.waitForFunction(() => Module.pkPage.photos.pending === 0, null, {polling: 50});
+        const keys = await storedKeys();
+        for (const foreign of stored.filter((key) => !/^pizza-\d{6,18}$/.test(key))) {
+            assert.ok(keys.includes(foreign), `${foreign} left in the store`);
+        }
+    }
+    await seedStore([]);
+});
+
+test('the first photo kept asks the browser, once, to keep the store', async () => {
+    await suite.game.open(suite.site.origin);
+    await suite.game.page.evaluate(() => {
+        window.persistAsked = 0;
+        navigator.storage.persist = () => {
+            ++window.persistAsked;
+            return Promise.resolve(true);
+        };
+        const pixel = new Uint8Array([255, 200, 0, 255]);
+        Module.pkPage.photos.keep(pixel, 1, 1);
+        Module.pkPage.photos.keep(pixel, 1, 1);
+    });
+    await suite.game.page.waitForFunction(() => Module.pkPage.photos.pending === 0, null, {polling: 50});
+    assert.equal(await suite.game.page.evaluate(() => window.persistAsked), 1);
+    await seedStore([]);
 });

@@ -1,5 +1,6 @@
 // The shipped site against the test site built from the same sources: a page script finds no test
-// hook, no file system, memory or runtime call of the game on the page's Module or as a global, and
+// hook, no file system, memory or runtime call of the game on the page's Module or as a global, no
+// handle on the game's memory, the child's photos or the gate's answer anywhere it can walk to, and
 // `?paused` holds the clock in the test build only.
 'use strict';
 const {test, before, after} = require('node:test');
@@ -57,6 +58,63 @@ for (const {build, hooks, runtime} of kBuilds) {
              await game.page.close();
          });
 }
+
+// What a script of the page can reach, walked from window (DOM nodes' own properties included): the
+// reasons any value it finds would give it the game's memory, the photos or the gate.
+function probeReach() {
+    const kHeapBytes = 16 << 20;
+    const kDoors = /^(wantedShapes|openPizzaWall|copy|copyIn|cString|keep|read|pkPage|pkPhotos|pkGrownUps)$/;
+    const found = [];
+    const seen = new Set();
+    const queue = [[window, 'window', 0]];
+    while (queue.length) {
+        const [value, where, depth] = queue.shift();
+        if (value === null || (typeof value !== 'object' && typeof value !== 'function') || seen.has(value)) continue;
+        seen.add(value);
+        // The browser's own classes and functions are no door into the game.
+        if (typeof value === 'function' && /\{\s*\[native code\]\s*\}$/.test(Function.prototype.toString.call(value))) {
+            continue;
+        }
+        if (value instanceof WebAssembly.Memory || value instanceof WebAssembly.Instance) found.push(where);
+        if ((value instanceof ArrayBuffer || ArrayBuffer.isView(value)) && value.byteLength >= kHeapBytes) found.push(where);
+        if (value instanceof Map && [...value.keys()].some((key) => /^pizza-\d+$/.test(key))) found.push(where);
+        if (depth >= 4) continue;
+        let names = [];
+        try {
+            names = Object.getOwnPropertyNames(value);
+        } catch (e) {
+            continue;
+        }
+        for (const name of names) {
+            if (kDoors.test(name)) found.push(where + '.' + name);
+            let child;
+            try {
+                child = value[name];
+            } catch (e) {
+                continue;
+            }
+            queue.push([child, where + '.' + name, depth + 1]);
+        }
+        if (value instanceof Map) for (const [key, child] of value) queue.push([child, `${where}[${key}]`, depth + 1]);
+    }
+    return found;
+}
+
+test('shipped build: a page script finds no handle on the game\'s memory, the photos or the gate\'s answer',
+     async () => {
+         const game = await newGamePage(browser);
+         await game.page.goto(`${origins.shipped}/index.html`);
+         await game.page.waitForFunction(() => window.Module && Module.everythingArrivedMs !== undefined, null,
+                                         {polling: 50});
+         // The splash's More, once it has slid in, opens the gate: its answer exists now.
+         await game.page.waitForTimeout(9000);
+         const box = await game.page.locator('#canvas').boundingBox();
+         await game.page.touchscreen.tap(box.x + 640 / 768 * box.width, box.y + (1 - 130 / 1024) * box.height);
+         await game.page.locator('#grownups.open').waitFor();
+         assert.deepEqual(await game.page.evaluate(probeReach), []);
+         assert.deepEqual(game.errors, []);
+         await game.page.close();
+     });
 
 // WebGL draw calls, counted from before any script of the page runs: each drawn frame makes some.
 function countDraws() {

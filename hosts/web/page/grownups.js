@@ -1,9 +1,11 @@
 // The grown-ups' corner: a link the child's tap asks for (More) opens a gate instead of the link. A
-// parent passes the gate at once (hold the two shapes the sentence names, together, for 3 seconds);
-// a child who cannot read does not know which two, and a big green button takes the child back.
-// Behind it: sound and music switches, kept for the next visit, what was asked for (shown, never
-// followed), and what this game does with data. While it is open the game is paused, as for a
-// hidden tab.
+// parent passes the gate at once (hold the two shapes the sentence names, together, for 3 seconds); a
+// child who cannot read does not know which two: the bar fills for any two shapes held, only the full
+// hold decides, and a wrong one draws a new pair, a new sentence and new places. A big green button
+// takes the child back. Behind the gate: sound and music switches, kept for the next visit, what was
+// asked for (shown, never followed), and what this game does with data. While it is open the game is
+// paused, as for a hidden tab. Runs in the game's own scope: the answer is nowhere a page script reaches,
+// and only the browser's own pointer events (not a script's) move the gate.
 (function() {
 'use strict';
 const kHoldSeconds = 3;
@@ -13,47 +15,55 @@ const kShapes = {
     square: '<rect x="10" y="10" width="80" height="80" rx="8" fill="#e8512f"/>',
     triangle: '<polygon points="50,6 95,90 5,90" fill="#4fb548"/>',
     star: '<polygon points="50,4 62,38 98,38 69,60 80,95 50,74 20,95 31,60 2,38 38,38" fill="#f6c445"/>',
+    heart: '<path d="M50 90C20 66 6 50 6 32a22 22 0 0 1 44-6 22 22 0 0 1 44 6c0 18-14 34-44 58z" fill="#f48fb1"/>',
+    moon: '<path d="M62 8a42 42 0 1 0 30 66A34 34 0 1 1 62 8z" fill="#9575cd"/>',
 };
-const kBackArrow = '<svg viewBox="0 0 100 100"><polygon points="18,50 58,14 58,36 86,36 86,64 58,64 58,86" ' +
-    'fill="#fff6e0"/></svg>';
+// What the game may ask for, in words for parents; the game's own keywords are never shown.
+const kRequests = {Chartboost_othergames: 'a link to more games'};
+const kBackArrow = '<svg viewBox="0 0 100 100" aria-hidden="true"><polygon ' +
+    'points="18,50 58,14 58,36 86,36 86,64 58,64 58,86" fill="#fff6e0"/></svg>';
 
 const root = document.createElement('div');
 root.id = 'grownups';
 root.innerHTML = `
-  <button class="back" type="button" aria-label="back to the game">${kBackArrow}</button>
-  <div class="card" id="gate">
-    ${Object.keys(kShapes).map((s) => `<button class="shape" type="button" data-shape="${s}" aria-label="${s}">
-      <svg viewBox="0 0 100 100">${kShapes[s]}</svg></button>`).join('')}
+  <button class="back" type="button" aria-label="Back to the game">${kBackArrow}</button>
+  <div class="card" id="gate" role="dialog" aria-label="Grown-ups only">
     <p id="gate-words"></p>
+    <div class="shapes">
+    ${Object.keys(kShapes).map((s) => `<button class="shape" type="button" data-shape="${s}" aria-label="${s}">
+      <svg viewBox="0 0 100 100" aria-hidden="true">${kShapes[s]}</svg></button>`).join('')}
+    </div>
     <div id="gate-progress"><div></div></div>
   </div>
-  <div class="card" id="corner" hidden>
+  <div class="card" id="corner" role="dialog" aria-label="Grown-ups' corner" hidden>
     <h1>Grown-ups' corner</h1>
     <label>Sound effects <input type="checkbox" id="setting-effects"></label>
     <label>Music <input type="checkbox" id="setting-music"></label>
     <p><button type="button" id="corner-wall">See the pizza wall</button></p>
-    <p>The game asked to open this; this page never follows links:</p>
-    <p class="request" id="corner-request"></p>
+    <p>The game asked to open <span id="corner-request"></span>. This page never follows links.</p>
+    <p class="notice" id="corner-photos"></p>
     <p>Pizza Kitchen collects nothing, shows no ads and sends nothing anywhere: it plays on this device
        alone.</p>
   </div>`;
 document.body.appendChild(root);
 const gate = root.querySelector('#gate');
+const shapesBox = root.querySelector('#gate .shapes');
 const corner = root.querySelector('#corner');
 const words = root.querySelector('#gate-words');
 const progress = root.querySelector('#gate-progress div');
+const page = () => Module.pkPage;
 
+// Without storage (a private mode, a throwing getter, a full disk) the switches last for this visit.
 function loadSettings() {
     try {
-        return {effects: true, music: true, ...JSON.parse(localStorage.getItem(kSettingsKey) || '{}')};
+        return Object.assign({effects: true, music: true}, JSON.parse(localStorage.getItem(kSettingsKey) || '{}'));
     } catch (e) {
         return {effects: true, music: true};
     }
 }
 const settings = loadSettings();
 function applySettings() {
-    const audio = window.Module && Module.pkPage && Module.pkPage.audio;
-    if (audio) audio.setMuted(!settings.effects, !settings.music);
+    if (page()) page().audio.setMuted(!settings.effects, !settings.music);
 }
 for (const kind of ['effects', 'music']) {
     const box = root.querySelector('#setting-' + kind);
@@ -69,92 +79,134 @@ for (const kind of ['effects', 'music']) {
     });
 }
 
-// Two named shapes, held together; the sentence changes each time the gate opens.
+function randomBelow(n) {
+    const word = new Uint32Array(1);
+    if (window.crypto && crypto.getRandomValues) return crypto.getRandomValues(word)[0] % n;
+    return Math.floor(Math.random() * n);
+}
+function shuffled(list) {
+    const out = list.slice();
+    for (let i = out.length - 1; i > 0; --i) {
+        const j = randomBelow(i + 1);
+        const swapped = out[i];
+        out[i] = out[j];
+        out[j] = swapped;
+    }
+    return out;
+}
+
+// The answer: two shape names, a new pair for each sentence.
 let wanted = [];
+function drawPair() {
+    const previous = wanted.slice().sort().join();
+    do {
+        wanted = shuffled(Object.keys(kShapes)).slice(0, 2);
+    } while (wanted.slice().sort().join() === previous);
+    words.textContent = `Grown-ups: hold the ${wanted[0]} and the ${wanted[1]} together for ${kHoldSeconds} seconds.`;
+    for (const button of shuffled([...shapesBox.children])) shapesBox.appendChild(button);
+}
+
+// Fingers on the shapes, by pointer; the bar runs while exactly two shapes are held.
 const held = new Map();
-let holdStart = null;
+let barPair = '';
 let holdTimer = 0;
-function resetHold() {
-    holdStart = null;
+// After a decision the bar waits until every finger has lifted.
+let decided = false;
+function heldPair() {
+    const shapes = [...new Set(held.values())].sort();
+    return shapes.length === 2 ? shapes : null;
+}
+function stopBar() {
     clearTimeout(holdTimer);
+    holdTimer = 0;
+    barPair = '';
     progress.style.transition = 'none';
     progress.style.width = '0';
 }
 function checkHold() {
-    const shapes = new Set(held.values());
-    const right = shapes.size === 2 && wanted.every((s) => shapes.has(s));
-    if (!right) {
-        resetHold();
-        return;
-    }
-    if (holdStart !== null) return;
-    holdStart = performance.now();
+    const pair = heldPair();
+    if (!pair || decided) return stopBar();
+    if (barPair === pair.join()) return;
+    stopBar();
+    barPair = pair.join();
+    // Starts from empty in this frame, then fills: the transition needs the empty width laid out first.
+    void progress.offsetWidth;
     progress.style.transition = `width ${kHoldSeconds}s linear`;
     progress.style.width = '100%';
-    holdTimer = setTimeout(() => {
-        held.clear();
-        resetHold();
-        showCorner();
-    }, kHoldSeconds * 1000);
+    holdTimer = setTimeout(decide, kHoldSeconds * 1000);
 }
-for (const button of gate.querySelectorAll('.shape')) {
+function decide() {
+    const pair = heldPair();
+    stopBar();
+    decided = true;
+    if (pair && wanted.every((s) => pair.includes(s))) {
+        showCorner();
+    } else {
+        drawPair();
+    }
+}
+function markHeld() {
+    const shapes = new Set(held.values());
+    for (const button of shapesBox.children) button.classList.toggle('held', shapes.has(button.dataset.shape));
+}
+for (const button of shapesBox.children) {
+    // No preventDefault here: the shapes' touch-action: none keeps the page still, and cancelling the
+    // first pointerdown makes some engines drop a second finger landing with it.
     button.addEventListener('pointerdown', (event) => {
-        event.preventDefault();
+        if (!event.isTrusted || gate.hidden) return;
         held.set(event.pointerId, button.dataset.shape);
-        button.classList.add('held');
+        markHeld();
         checkHold();
     });
 }
 function release(event) {
-    const shape = held.get(event.pointerId);
-    if (shape === undefined) return;
-    held.delete(event.pointerId);
-    if (![...held.values()].includes(shape)) {
-        const button = gate.querySelector(`[data-shape="${shape}"]`);
-        if (button) button.classList.remove('held');
-    }
+    if (!held.delete(event.pointerId)) return;
+    if (held.size === 0) decided = false;
+    markHeld();
     checkHold();
 }
 for (const kind of ['pointerup', 'pointercancel']) root.addEventListener(kind, release);
-// touch-action: none already keeps the page still; touchstart is left alone so taps stay clicks.
 root.addEventListener('contextmenu', (event) => event.preventDefault());
 
 function showCorner() {
+    held.clear();
+    markHeld();
+    root.querySelector('#corner-photos').textContent = page() ? page().photos.notice() : '';
     gate.hidden = true;
     corner.hidden = false;
 }
 function close() {
     root.classList.remove('open');
     held.clear();
-    resetHold();
-    for (const button of gate.querySelectorAll('.shape')) button.classList.remove('held');
-    if (window.Module && Module.pkPage) Module.pkPage.setCovered(false);
+    decided = false;
+    stopBar();
+    markHeld();
+    gate.hidden = false;
+    corner.hidden = true;
+    if (page()) page().setCovered(false);
 }
 root.querySelector('.back').addEventListener('click', close);
-root.querySelector('#corner-wall').addEventListener('click', () => {
+root.querySelector('#corner-wall').addEventListener('click', (event) => {
+    if (!event.isTrusted || corner.hidden) return;
     close();
-    if (window.Module && Module.pkPage) Module.pkPage.openPizzaWall();
+    if (page()) page().openPizzaWall();
 });
 
-window.pkGrownUps = {
+Module.pkGrownUps = {
     // Opens the gate in front of the game for `request` (what the game asked to open).
     open(request) {
-        const names = Object.keys(kShapes);
-        const first = names[Math.floor(Math.random() * names.length)];
-        const others = names.filter((n) => n !== first);
-        wanted = [first, others[Math.floor(Math.random() * others.length)]];
-        words.textContent = `Grown-ups: hold the ${wanted[0]} and the ${wanted[1]} together for ${kHoldSeconds} seconds.`;
-        root.querySelector('#corner-request').textContent = request;
+        drawPair();
+        root.querySelector('#corner-request').textContent = kRequests[request] || 'a link';
+        held.clear();
+        decided = false;
+        stopBar();
+        markHeld();
         gate.hidden = false;
         corner.hidden = true;
         root.classList.add('open');
-        if (window.Module && Module.pkPage) Module.pkPage.setCovered(true);
+        if (page()) page().setCovered(true);
     },
-    close,
     isOpen() { return root.classList.contains('open'); },
-    // The two shapes the sentence names, for the browser tests.
-    wantedShapes() { return wanted.slice(); },
     applySettings,
 };
-applySettings();
 })();

@@ -1,11 +1,16 @@
 // The page side of the browser host, run before the game module starts: fits the canvas, turns
 // pointer events into canvas points, plays sound through WebAudio, draws label text with the
-// shipped font, and reports visibility. It runs inside the game's own scope (page/module_scope_*.js):
-// `Module` here is the game's, and `page` is the page's, where the game, index.html and grownups.js
-// find Module.pkPage.
+// shipped font, streams the packages behind the splash, and reports visibility. It runs inside the
+// game's own scope (page/module_scope_*.js): `Module` here is the game's, where the game, the photos
+// (photos.js) and the gate (grownups.js) find Module.pkPage; `page` is the page's Module (index.html),
+// which only lends settings and hears of the game through the callbacks below, called with the page's
+// Module as `this`, so no handle on the game's scope ever reaches a page script.
 (function() {
 'use strict';
 const page = window.Module;
+function tellPage(callback, ...args) {
+    if (typeof page[callback] === 'function') page[callback].apply(page, args);
+}
 const kAssets = '/assets/';
 const canvas = Module.canvas;
 // The game's canvas in design units, told by the game once it has started.
@@ -25,8 +30,16 @@ function fitCanvas() {
     canvas.width = Math.max(1, Math.round(cssWidth * density));
     canvas.height = Math.max(1, Math.round(cssHeight * density));
 }
-window.addEventListener('resize', fitCanvas);
+// While the game stands still (behind the gate) no frame comes to repaint the canvas a resize has
+// cleared, so the last frame is drawn again at the new size.
+window.addEventListener('resize', () => {
+    fitCanvas();
+    if (!foreground && Module.calledRun) Module._pk_redraw();
+});
 
+// A click already playing when the game is covered (More's, before the gate) ends first, within this
+// time; a hidden page goes silent at once.
+const kLastSoundMs = 1000;
 const audio = {
     context: null,
     musicGain: null,
@@ -35,6 +48,8 @@ const audio = {
     music: null,
     musicRequest: 0,
     effects: new Set(),
+    // Effects asked for whose sound is still being decoded.
+    starting: new Set(),
     effectsGeneration: 0,
     effectsStarted: 0,
     unlocked: false,
@@ -108,19 +123,26 @@ const audio = {
     playEffect(file) {
         if (!this.ensureContext()) return;
         const generation = this.effectsGeneration;
-        this.buffer(file).then((decoded) => {
+        const started = this.buffer(file).then((decoded) => {
+            this.starting.delete(started);
             // Effects asked for before the first touch or while hidden, or stopped meanwhile, are dropped
             // rather than saved up; the touch that unlocks the sound plays its own effect.
             if (!decoded || generation !== this.effectsGeneration || !this.unlocked || this.suspended) return;
             const source = this.context.createBufferSource();
             source.buffer = decoded;
             source.connect(this.effectsGain);
-            source.onended = () => this.effects.delete(source);
+            source.onended = () => {
+                this.effects.delete(source);
+                if (this.suspended && this.effects.size === 0) this.standStill();
+            };
             this.effects.add(source);
             ++this.effectsStarted;
             source.start();
         });
+        this.starting.add(started);
     },
+    // Settles once every effect asked for so far has started (or was dropped).
+    effectsAskedStarted() { return Promise.all([...this.starting]); },
     stopAllEffects() {
         ++this.effectsGeneration;
         for (const source of this.effects) source.stop();
@@ -145,14 +167,22 @@ const audio = {
         this.unlocked = true;
         if (this.context && !this.suspended && this.context.state !== 'running') this.context.resume();
     },
+    lastSoundTimer: 0,
     setSuspended(suspended) {
         this.suspended = suspended;
+        clearTimeout(this.lastSoundTimer);
         if (!this.context) return;
-        if (suspended) {
-            this.context.suspend();
-        } else if (this.unlocked) {
-            this.context.resume();
+        if (!suspended) {
+            if (this.unlocked) this.context.resume();
+        } else if (document.hidden || this.effects.size === 0) {
+            this.standStill();
+        } else {
+            this.lastSoundTimer = setTimeout(() => this.standStill(), kLastSoundMs);
         }
+    },
+    standStill() {
+        clearTimeout(this.lastSoundTimer);
+        if (this.context && this.suspended) this.context.suspend();
     },
 };
 for (const kind of ['touchstart', 'touchend', 'mousedown', 'keydown']) {
@@ -217,20 +247,33 @@ function canvasPoint(event) {
     return [(event.clientX - box.left) / box.width * design.width,
             (1 - (event.clientY - box.top) / box.height) * design.height];
 }
-// What the game asks for while it handles a touch was asked for by the child's tap.
-let inTouch = false;
+// What the game asks for while it handles a touch was asked for by the child's tap: the gate opens
+// once that finger has ended, so the touch keeps its end (its log line) and its click.
+let touchingFinger = -1;
+let gateRequest = null;
 function send(phase, finger, event) {
     if (!Module.calledRun || !design) return;
     const [x, y] = canvasPoint(event);
-    inTouch = true;
+    touchingFinger = finger;
     try {
         Module._pk_touch(phase, finger, x, y);
     } finally {
-        inTouch = false;
+        touchingFinger = -1;
     }
+    if (phase >= 2) fingerEnded(finger);
 }
+function fingerEnded(finger) {
+    if (gateRequest && gateRequest.finger === finger) {
+        const request = gateRequest.text;
+        gateRequest = null;
+        audio.effectsAskedStarted().then(() => Module.pkGrownUps.open(request));
+    }
+    updateForeground();
+}
+// No preventDefault on pointerdown: the canvas's touch-action: none already stops scrolling and
+// zooming, and cancelling the first finger's pointerdown makes Firefox drop a second finger landing
+// with it.
 canvas.addEventListener('pointerdown', (event) => {
-    event.preventDefault();
     audio.unlock();
     if (fingers.has(event.pointerId)) return;
     const used = new Set(fingers.values());
@@ -260,8 +303,9 @@ for (const [kind, phase] of [['pointerup', 2], ['pointercancel', 3]]) {
         send(phase, finger, event);
     });
 }
-// No scrolling, zooming, text selection or context menu on the game.
-for (const kind of ['touchstart', 'touchmove', 'gesturestart', 'contextmenu', 'dblclick']) {
+// No scrolling, zooming, text selection or context menu on the game (touchmove and gesturestart for
+// the WebKit versions that pan or pinch despite touch-action).
+for (const kind of ['touchmove', 'gesturestart', 'contextmenu', 'dblclick']) {
     canvas.addEventListener(kind, (event) => event.preventDefault(), {passive: false});
 }
 
@@ -274,7 +318,7 @@ function waitForContext() {
     clearTimeout(contextTimer);
     if (!document.hidden) {
         contextTimer = setTimeout(() => {
-            if (Module.onCannotContinue) Module.onCannotContinue('the drawing surface did not come back');
+            tellPage('onCannotContinue', 'the drawing surface did not come back');
         }, kContextWaitMs);
     }
 }
@@ -296,20 +340,25 @@ document.addEventListener('visibilitychange', () => {
 
 // A tab the browser discards while hidden is loaded again when the child comes back. One that was
 // played (touched once the front of the game was in, as Play needs) then opens at the menu instead of
-// the splash.
+// the splash. Only Chromium says so (document.wasDiscarded); elsewhere the sign is the mark a played
+// page leaves when hidden, which a page that really unloads (a reload, leaving the site) takes back
+// on pagehide: a discarded or killed tab gets no pagehide.
 const kPlayedKey = 'pizza-kitchen.played';
 let touchedSinceArrival = false;
-function rememberPlayed() {
-    if (!document.hidden || !touchedSinceArrival) return;
+function markPlayed(played) {
     try {
-        sessionStorage.setItem(kPlayedKey, '1');
+        if (played) {
+            sessionStorage.setItem(kPlayedKey, '1');
+        } else {
+            sessionStorage.removeItem(kPlayedKey);
+        }
     } catch (e) {
         // Without session storage a discarded tab starts at the splash, as a new visit does.
     }
 }
 function wasPlayedBeforeDiscard() {
     try {
-        return document.wasDiscarded === true && sessionStorage.getItem(kPlayedKey) === '1';
+        return sessionStorage.getItem(kPlayedKey) === '1';
     } catch (e) {
         return false;
     }
@@ -317,13 +366,20 @@ function wasPlayedBeforeDiscard() {
 canvas.addEventListener('pointerdown', () => {
     if (frontArrived) touchedSinceArrival = true;
 });
-document.addEventListener('visibilitychange', rememberPlayed);
+document.addEventListener('visibilitychange', () => {
+    if (document.hidden && touchedSinceArrival) markPlayed(true);
+});
+window.addEventListener('pagehide', (event) => {
+    if (!event.persisted) markPlayed(false);
+});
 
-// The game is in the foreground only while the tab is shown and nothing of the page covers it.
+// The game is in the foreground only while the tab is shown and nothing of the page covers it. The
+// gate covers it at once but pauses it only when no finger is left on the canvas, so it cancels no
+// touch: a finger holding a tool goes on until it lifts.
 let covered = false;
 let foreground = true;
 function updateForeground() {
-    const now = !document.hidden && !covered;
+    const now = !document.hidden && !(covered && fingers.size === 0);
     if (now === foreground || !Module.calledRun) return;
     foreground = now;
     Module._pk_page_visible(now ? 1 : 0);
@@ -338,89 +394,13 @@ Module.onRuntimeInitialized = () => {
         if (name.toLowerCase().endsWith('.ttf')) fontFamily(name);
     }
     if (audio.ensureContext()) audio.prefetch();
-    if (window.pkGrownUps) window.pkGrownUps.applySettings();
+    Module.pkGrownUps.applySettings();
     if (embedderReady) embedderReady();
 };
 
-// The child's photos: PNGs by name ("pizza-000007"), the last 24, kept in IndexedDB so they stay
-// on this device between visits, and in memory so the game reads them at once. Nothing is sent.
-const kPhotosKept = 24;
-const photos = {
-    kept: new Map(),
-    db: null,
-    // Writes not yet done: a page that closes now may lose them.
-    pending: 0,
-    open() {
-        if (!window.indexedDB) return;
-        let request;
-        try {
-            request = indexedDB.open('pizza-kitchen', 1);
-        } catch (e) {
-            console.error('cannot open the photo store: ' + e.message);
-            return;
-        }
-        request.onupgradeneeded = () => request.result.createObjectStore('photos');
-        request.onerror = () => console.error('cannot open the photo store: ' + request.error);
-        request.onsuccess = () => {
-            photos.db = request.result;
-            const all = photos.db.transaction('photos').objectStore('photos').openCursor();
-            all.onsuccess = () => {
-                const cursor = all.result;
-                if (!cursor) return photos.dropOldest();
-                // Photos taken before the store opened stay; the stored ones join them.
-                if (!photos.kept.has(cursor.key)) photos.kept.set(cursor.key, new Uint8Array(cursor.value));
-                cursor.continue();
-            };
-        };
-    },
-    names() { return [...photos.kept.keys()].sort(); },
-    store(change) {
-        if (!photos.db) return;
-        try {
-            const transaction = photos.db.transaction('photos', 'readwrite');
-            photos.pending += 1;
-            transaction.oncomplete = transaction.onerror = transaction.onabort = () => { photos.pending -= 1; };
-            change(transaction.objectStore('photos'));
-        } catch (e) {
-            console.error('cannot store a photo: ' + e.message);
-        }
-    },
-    dropOldest() {
-        const names = photos.names();
-        for (const name of names.slice(0, Math.max(0, names.length - kPhotosKept))) {
-            photos.kept.delete(name);
-            photos.store((shelf) => shelf.delete(name));
-        }
-    },
-    keep(rgba, width, height) {
-        const picture = document.createElement('canvas');
-        picture.width = width;
-        picture.height = height;
-        const g = picture.getContext('2d');
-        if (!g) return '';
-        g.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-        const encoded = atob(picture.toDataURL('image/png').split(',')[1]);
-        const png = Uint8Array.from(encoded, (c) => c.charCodeAt(0));
-        const newest = photos.names().pop();
-        const number = newest ? Number(newest.slice('pizza-'.length)) + 1 : 1;
-        const name = 'pizza-' + String(number).padStart(6, '0');
-        photos.kept.set(name, png);
-        photos.store((shelf) => shelf.put(png, name));
-        photos.dropOldest();
-        return name;
-    },
-    read(name) { return photos.kept.get(name) || null; },
-    copy(bytes) {
-        const address = Module._malloc(bytes.length);
-        HEAPU8.set(bytes, address);
-        return address;
-    },
-    cString(text) { return photos.copy(new TextEncoder().encode(text + '\0')); },
-};
-photos.open();
-
 // The splash's files come with the code; the front of the game (what Play leads to: the menu, the
-// pizza wall, the dough and sauce stations) and then the rest arrive while the splash plays.
+// pizza wall, the dough and sauce stations) and then the rest arrive while the splash plays, one after
+// the other so the front has the whole link to itself.
 let frontArrived = false;
 let everythingArrived = false;
 // Once every package is in, the calls the loaders were lent (page/module_scope_begin.js) are taken
@@ -430,38 +410,69 @@ function retireLoaders() {
         delete page[name];
     }
 }
+const kStreamed = ['front', 'rest'];
+let streaming = null;
+function stream(part) {
+    streaming = part;
+    const file = part + '-' + (page.pkAssetDensity || 1) + 'x.js';
+    const script = document.createElement('script');
+    script.src = file;
+    script.async = false;
+    script.onerror = () => tellPage('onCannotContinue', file + ' did not download.');
+    document.body.appendChild(script);
+}
+// A package's loader holds a run dependency until its files are in place.
+Module.monitorRunDependencies = (left) => {
+    if (streaming === null || left !== 0) return;
+    const arrived = streaming;
+    streaming = null;
+    packageArrived(arrived);
+    const next = kStreamed[kStreamed.indexOf(arrived) + 1];
+    if (next) stream(next);
+};
+function packageArrived(part) {
+    if (part === 'front') {
+        frontArrived = true;
+        page.frontArrivedMs = performance.now();
+        if (wasPlayedBeforeDiscard()) Module._pk_resume_at_menu();
+    } else {
+        everythingArrived = true;
+        page.everythingArrivedMs = performance.now();
+        retireLoaders();
+    }
+    audio.prefetch();
+    if (audio.pendingMusic) audio.playMusic(audio.pendingMusic.file, audio.pendingMusic.loop);
+    if (everythingArrived) tellPage('onEverythingArrived');
+}
 
-page.pkPage = {
+// Copies `bytes` into memory taken with malloc, for the game to free; 0 (and an error line) when
+// there is no memory for them, never a write at address 0.
+function copyIn(bytes) {
+    const address = Module._malloc(bytes.length);
+    if (!address) {
+        console.error('no memory for ' + bytes.length + ' bytes from the page');
+        return 0;
+    }
+    HEAPU8.set(bytes, address);
+    return address;
+}
+
+Module.pkPage = {
     frontArrived() { return frontArrived; },
     everythingArrived() { return everythingArrived; },
-    // The page's word that a package behind the splash is in: 'front' first, then 'rest'.
-    packageArrived(part) {
-        if (part === 'front' && !frontArrived) {
-            frontArrived = true;
-            page.frontArrivedMs = performance.now();
-            if (wasPlayedBeforeDiscard()) Module._pk_resume_at_menu();
-        } else if (part === 'rest' && frontArrived && !everythingArrived) {
-            everythingArrived = true;
-            page.everythingArrivedMs = performance.now();
-            retireLoaders();
-        } else {
-            return;
-        }
-        audio.prefetch();
-        if (audio.pendingMusic) audio.playMusic(audio.pendingMusic.file, audio.pendingMusic.loop);
-        if (everythingArrived && Module.onEverythingArrived) Module.onEverythingArrived();
-    },
     audio: audio,
-    photos: photos,
+    photos: Module.pkPhotos,
     rasteriseText: rasteriseText,
+    copyIn: copyIn,
+    cString(text) { return copyIn(new TextEncoder().encode(text + '\0')); },
     // An embedding page may take the request itself by cancelling the event; otherwise a request
-    // the child's tap made opens the grown-ups' gate, and one the game made by itself (an ad slot:
-    // this page shows no ads) is only logged.
+    // the child's tap made opens the grown-ups' gate once that finger has ended, and one the game made
+    // by itself (an ad slot: this page shows no ads) is only logged.
     openURL(text) {
         console.log('open URL requested: ' + text);
         const event = new CustomEvent('pizzakitchen:openurl', {detail: text, bubbles: true, cancelable: true});
         const taken = !canvas.dispatchEvent(event);
-        if (!taken && inTouch && window.pkGrownUps) window.pkGrownUps.open(text);
+        if (!taken && touchingFinger >= 0) gateRequest = {text, finger: touchingFinger};
     },
     // Opens the wall of the child's pizza photos (from the grown-ups' corner): a front screen.
     openPizzaWall() {
@@ -477,13 +488,13 @@ page.pkPage = {
         fitCanvas();
     },
     // 2 when the page loaded the dense-screen pictures, else 1.
-    assetDensity() { return Module.pkAssetDensity || 1; },
-    cannotStart(reason) {
-        if (Module.onCannotStart) Module.onCannotStart(reason);
-    },
+    assetDensity() { return page.pkAssetDensity || 1; },
+    // `canDraw` false: the browser has no WebGL2, which nothing but another browser or its settings mend.
+    cannotStart(reason, canDraw) { tellPage(canDraw ? 'onCannotStart' : 'onCannotDraw', reason); },
     firstFrameDrawn() {
         page.firstFrameMs = performance.now();
-        if (Module.onFirstFrame) Module.onFirstFrame();
+        tellPage('onFirstFrame');
+        stream(kStreamed[0]);
     },
     fontsReady() { return [...fonts.values()].every((font) => font.state !== 'loading'); },
 };
