@@ -5,6 +5,7 @@
 // points, one move a point), the console's lines and errors, and close. Firefox and WebKit need a
 // display: run.sh gives them Xvfb.
 'use strict';
+const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
@@ -15,18 +16,24 @@ const kFirefox = process.env.PK_FIREFOX || '/usr/bin/firefox-esr';
 const kWebKitDriver = process.env.PK_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 const kMiniBrowser = process.env.PK_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
+// A tab's console lines and errors, from a page of playwright or puppeteer (the same events).
+function consoleOf(page) {
+    const tab = {lines: [], errors: []};
+    page.on('console', (message) => {
+        tab.lines.push(message.text());
+        if (message.type() === 'error') tab.errors.push(message.text());
+    });
+    page.on('pageerror', (error) => tab.errors.push(error.message));
+    return tab;
+}
+
 async function launchChromium() {
     const browser = await chromium.launch({executablePath: process.env.PK_CHROMIUM || '/usr/bin/chromium'});
     const context = await browser.newContext({viewport: kViewport, deviceScaleFactor: 1, hasTouch: true});
     return {
         async newTab() {
             const page = await context.newPage();
-            const tab = {lines: [], errors: []};
-            page.on('console', (message) => {
-                tab.lines.push(message.text());
-                if (message.type() === 'error') tab.errors.push(message.text());
-            });
-            page.on('pageerror', (error) => tab.errors.push(error.message));
+            const tab = consoleOf(page);
             tab.goto = async (url) => {
                 await page.goto(url);
             };
@@ -74,12 +81,7 @@ async function launchFirefox() {
         async newTab() {
             const page = await browser.newPage();
             await page.setViewport({...kViewport, hasTouch: true});
-            const tab = {lines: [], errors: []};
-            page.on('console', (message) => {
-                tab.lines.push(message.text());
-                if (message.type() === 'error') tab.errors.push(message.text());
-            });
-            page.on('pageerror', (error) => tab.errors.push(error.message));
+            const tab = consoleOf(page);
             tab.goto = async (url) => {
                 await page.goto(url);
             };
@@ -223,7 +225,7 @@ async function waitFor(tab, what, fn, arg, timeoutMs = 60000) {
 // The test site's game in a tab, on its paused clock: canvas points (y up) become CSS points through
 // the page's own fit of the canvas.
 function gameIn(tab) {
-    const game = {tab};
+    const game = {tab, errors: tab.errors};
     game.ready = () => waitFor(tab, 'the first frame and every package',
                                () => window.Module && Module.firstFrameMs !== undefined && Module.pkPage.everythingArrived());
     game.open = async (origin) => {
@@ -244,4 +246,19 @@ function gameIn(tab) {
     return game;
 }
 
-module.exports = {kEngines, waitFor, gameIn};
+// From the splash, through the menu, into the dough station, with no console error: a game of
+// gameIn's or of harness.newGamePage's.
+async function playsToDough(game) {
+    await game.ready();
+    assert.equal(await game.screenName(), 'lodingscreen');
+    await game.advance(8.5);
+    await game.tap(412, 490);
+    await game.advance(2.6);
+    assert.equal(await game.screenName(), 'Main_Screen');
+    await game.tap(255, 360);
+    await game.advance(0.6);
+    assert.equal(await game.screenName(), 'Choose_Dough_Play_Area');
+    assert.deepEqual(game.errors, []);
+}
+
+module.exports = {kEngines, waitFor, gameIn, playsToDough};

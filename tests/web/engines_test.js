@@ -8,7 +8,7 @@ const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const {siteDir, replayBin, serve} = require('./harness');
-const {kEngines, waitFor, gameIn} = require('./engines');
+const {kEngines, waitFor, gameIn, playsToDough} = require('./engines');
 
 const kFullGame = path.join(__dirname, '..', '..', 'replays', 'full-game.replay');
 
@@ -85,16 +85,8 @@ for (const engine of kEngines) {
                 server.closeAllConnections();
             });
             await game.open(origin);
-            assert.equal(await game.screenName(), 'lodingscreen');
             await waitFor(game.tab, 'the kept photo', () => Module.pkPage.photos.names().length === 1);
-            await game.advance(8.5);
-            await game.tap(412, 490);
-            await game.advance(2.6);
-            assert.equal(await game.screenName(), 'Main_Screen');
-            await game.tap(255, 360);
-            await game.advance(0.6);
-            assert.equal(await game.screenName(), 'Choose_Dough_Play_Area');
-            assert.deepEqual(game.tab.errors, []);
+            await playsToDough(game);
         });
     });
 }

@@ -12,6 +12,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {chromium} = require('playwright-core');
 const {siteDir, kCanvas, serve, newGamePage} = require('./harness');
+const {playsToDough} = require('./engines');
 
 const kWorkerTemplate = path.join(__dirname, '../../hosts/web/offline/service_worker.js');
 const kWorkerMaker = path.join(__dirname, '../../hosts/web/offline/make_service_worker.py');
@@ -38,20 +39,6 @@ function keptFiles(dir) {
         .filter((name) => fs.statSync(path.join(dir, name)).isFile() && name !== 'sw.js')
         .filter((name) => !/-2x\.(js|data)$/.test(name))
         .sort();
-}
-
-// From the splash, through the menu, into the dough station.
-async function playsToDough() {
-    await game.ready();
-    assert.equal(await game.screenName(), 'lodingscreen');
-    await game.advance(8.5);
-    await game.tap(412, 490);
-    await game.advance(2.6);
-    assert.equal(await game.screenName(), 'Main_Screen');
-    await game.tap(255, 360);
-    await game.advance(0.6);
-    assert.equal(await game.screenName(), 'Choose_Dough_Play_Area');
-    assert.deepEqual(game.errors, []);
 }
 
 before(async () => {
@@ -111,7 +98,7 @@ test('the first visit downloads each file once, from a server that sends no cach
 test('with the server stopped, a reload plays from the splash to the dough station', async () => {
     await stopServer();
     await game.page.reload();
-    await playsToDough();
+    await playsToDough(game);
 });
 
 // The new build: the same game, each of its scripts and its page marked as its own.
@@ -178,7 +165,7 @@ test('a new build served to the running game waits for the next launch, which is
     assert.equal(launched.page, true);
     await stopServer();
     await game.page.reload();
-    await playsToDough();
+    await playsToDough(game);
 });
 
 test('no request leaves the site\'s origin', () => {
