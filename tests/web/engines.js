@@ -38,17 +38,17 @@ async function launchChromium() {
                 await page.goto(url);
             };
             tab.evaluate = (fn, arg) => page.evaluate(fn, arg);
+            const cdp = await context.newCDPSession(page);
             tab.touch = async (fingers) => {
-                const cdp = await context.newCDPSession(page);
                 const steps = Math.max(...fingers.map((f) => f.length));
                 const pointsAt = (i) => fingers.map((f, id) => ({x: f[Math.min(i, f.length - 1)][0],
                                                                   y: f[Math.min(i, f.length - 1)][1], id}));
-                await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: pointsAt(0)});
-                for (let i = 1; i < steps; ++i) {
-                    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: pointsAt(i)});
-                }
-                await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-                await cdp.detach();
+                // Sent in order without waiting for each: a move waits for the next frame otherwise,
+                // and the page takes the moves a frame coalesces all the same.
+                const events = [{type: 'touchStart', touchPoints: pointsAt(0)}];
+                for (let i = 1; i < steps; ++i) events.push({type: 'touchMove', touchPoints: pointsAt(i)});
+                events.push({type: 'touchEnd', touchPoints: []});
+                await Promise.all(events.map((event) => cdp.send('Input.dispatchTouchEvent', event)));
             };
             tab.close = () => page.close();
             return tab;

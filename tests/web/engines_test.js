@@ -28,6 +28,7 @@ async function play(game, script) {
     const screens = [await game.screenName()];
     for (const line of script.split('\n')) {
         const [kind, ...args] = line.replace(/#.*/, '').trim().split(/\s+/);
+        if (!kind) continue;
         const numbers = args.map(Number);
         if (kind === 'tap') await game.tap(...numbers);
         if (kind === 'drag') {
