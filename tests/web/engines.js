@@ -157,38 +157,33 @@ async function launchWebKit() {
     const session = `/session/${sessionId}`;
     // Sized before any page: sizing the window later clears the canvas.
     await call('POST', `${session}/window/rect`, kViewport);
+    const tab = {lines: [], errors: []};
+    // Runs `fn` in the page and takes the console lines written since the last call.
     const run = async (fn, arg) => {
         const script = `const done = arguments[arguments.length - 1];
+            const drained = () => {
+                const seen = window.pkConsole || {lines: [], errors: []};
+                if (window.pkConsole) window.pkConsole = {lines: [], errors: []};
+                return seen;
+            };
             Promise.resolve().then(() => (${fn})(arguments[0])).then(
-                (value) => done({value}), (error) => done({error: String(error && error.stack || error)}));`;
-        const {value, error} = await call('POST', `${session}/execute/async`, {script, args: [arg === undefined ? null : arg]});
+                (value) => done({value, seen: drained()}),
+                (error) => done({error: String(error && error.stack || error), seen: drained()}));`;
+        const {value, error, seen} = await call('POST', `${session}/execute/async`, {script, args: [arg === undefined ? null : arg]});
+        tab.lines.push(...seen.lines);
+        tab.errors.push(...seen.errors);
         if (error) throw new Error(error);
         return value;
     };
-    const tab = {lines: [], errors: []};
-    const pullConsole = async () => {
-        const seen = await run(() => {
-            const seen = window.pkConsole || {lines: [], errors: []};
-            window.pkConsole = {lines: [], errors: []};
-            return seen;
-        }).catch(() => ({lines: [], errors: []}));
-        tab.lines.push(...seen.lines);
-        tab.errors.push(...seen.errors);
-    };
     tab.goto = async (url) => {
-        await pullConsole();
+        await run(() => {});
         await call('POST', `${session}/url`, {url});
         await run(captureConsole);
     };
-    tab.evaluate = async (fn, arg) => {
-        const value = await run(fn, arg);
-        await pullConsole();
-        return value;
-    };
+    tab.evaluate = run;
     // WebKitGTK turns touch pointer actions into mouse events: one finger at a time.
     tab.touch = async (fingers) => {
         await call('POST', `${session}/actions`, {actions: touchActions(fingers)});
-        await pullConsole();
     };
     tab.close = async () => {};
     let opened = false;

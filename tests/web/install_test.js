@@ -140,9 +140,21 @@ test('a new build served to the running game waits for the next launch, which is
     await until('a new build waiting', async () => (await navigator.serviceWorker.getRegistration()).waiting);
     assert.equal(await game.page.evaluate(() => window.pkStillTheSameGame), true);
     assert.ok((await game.page.evaluate(() => caches.keys())).includes(oldCaches[0]), 'the running build\'s files are kept');
-    // The next launch: the game's page closed, and opened again.
+    // The next launch: the game's page closed and, once the waiting build has taken over (as the last page
+    // of the old one goes), opened again.
+    const next = await context.newPage();
+    const workers = await context.newCDPSession(next);
+    const states = new Map();
+    const takenOver = new Promise((resolve) => workers.on('ServiceWorker.workerVersionUpdated', ({versions}) => {
+        for (const version of versions) states.set(version.versionId, version.status);
+        const now = [...states.values()];
+        if (!now.includes('installed') && now.includes('activated')) resolve();
+    }));
+    await workers.send('ServiceWorker.enable');
     await game.page.close();
-    game = await newGamePage({newPage: () => context.newPage()});
+    await takenOver;
+    await workers.detach();
+    game = await newGamePage({newPage: async () => next});
     await game.page.goto(`${origin}/index.html?paused`);
     await until('the new build\'s first frame', () => window.pkNewBuild && window.Module && Module.firstFrameMs !== undefined);
     const launched = await game.page.evaluate(async () => {
