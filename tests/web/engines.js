@@ -2,7 +2,7 @@
 // Chromium through playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and
 // WebKitGTK's MiniBrowser through WebKitWebDriver (W3C WebDriver over HTTP). A tab offers goto,
 // evaluate (a function run in the page with one JSON argument), touch (each finger a list of CSS
-// points, one move a point), the console's lines and errors, and close. Firefox and WebKit need a
+// points, one move a point), and the console's lines and errors. Firefox and WebKit need a
 // display: run.sh gives them Xvfb.
 'use strict';
 const assert = require('node:assert/strict');
@@ -50,7 +50,6 @@ async function launchChromium() {
                 events.push({type: 'touchEnd', touchPoints: []});
                 await Promise.all(events.map((event) => cdp.send('Input.dispatchTouchEvent', event)));
             };
-            tab.close = () => page.close();
             return tab;
         },
         close: () => browser.close(),
@@ -89,7 +88,6 @@ async function launchFirefox() {
             // WebDriver BiDi's touch actions, sent as they are: puppeteer's own touchscreen adds an
             // altitude angle that this Firefox refuses.
             tab.touch = (fingers) => page.mainFrame().browsingContext.performActions(touchActions(fingers));
-            tab.close = () => page.close();
             return tab;
         },
         close: () => browser.close(),
@@ -185,7 +183,6 @@ async function launchWebKit() {
     tab.touch = async (fingers) => {
         await call('POST', `${session}/actions`, {actions: touchActions(fingers)});
     };
-    tab.close = async () => {};
     let opened = false;
     return {
         async newTab() {
@@ -206,13 +203,13 @@ const kEngines = [
     {name: 'WebKit', launch: launchWebKit, needs: kWebKitDriver},
 ].map((engine) => ({...engine, missing: fs.existsSync(engine.needs) ? '' : `${engine.needs} is not installed`}));
 
-// Polls `fn` in the tab until it returns something true, for at most `timeoutMs`.
-async function waitFor(tab, what, fn, arg, timeoutMs = 60000) {
+// Polls `fn` in the tab until it returns something true, for at most a minute.
+async function waitFor(tab, what, fn, arg) {
     const start = Date.now();
     for (;;) {
         const value = await tab.evaluate(fn, arg);
         if (value) return value;
-        if (Date.now() - start > timeoutMs) throw new Error(`gave up waiting for ${what}`);
+        if (Date.now() - start > 60000) throw new Error(`gave up waiting for ${what}`);
         await new Promise((resolve) => setTimeout(resolve, 50));
     }
 }
