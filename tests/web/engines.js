@@ -126,6 +126,8 @@ function captureConsole() {
 async function launchWebKit() {
     const port = await freePort();
     const driver = childProcess.spawn(kWebKitDriver, [`--port=${port}`], {stdio: 'ignore'});
+    // The driver goes with this process, however it ends.
+    process.on('exit', () => driver.kill());
     const base = `http://127.0.0.1:${port}`;
     async function call(method, path, body) {
         for (let attempt = 0;; ++attempt) {
