@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the browser suite on the built web sites (the test build and the shipped one): installs the
-# locked npm packages in WORK_DIR, then drives Debian's chromium.
+# locked npm packages in WORK_DIR, then drives Debian's chromium, Firefox ESR and WebKitGTK.
 # Usage: run.sh TEST_SITE_DIR SHIPPED_SITE_DIR PIZZA_REPLAY WORK_DIR. Exits 77 (skipped) when the
 # sites have not been built.
 set -euo pipefail
@@ -20,4 +20,9 @@ cp "$here/package.json" "$here/package-lock.json" "$work/"
 (cd "$work" && npm ci --no-audit --no-fund --loglevel=error)
 mkdir -p "$work/figures"
 export NODE_PATH="$work/node_modules" PK_SITE_DIR="$site" PK_SHIPPED_SITE_DIR="$shipped" PK_REPLAY="$replay" PK_FIGURES_DIR="$work/figures"
-node --test "$here"/*_test.js
+# Firefox and WebKitGTK draw WebGL only in a window: without a display they get a virtual one.
+runner=(node --test)
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  runner=(xvfb-run -a -s '-screen 0 1600x1400x24' "${runner[@]}")
+fi
+"${runner[@]}" "$here"/*_test.js
