@@ -77,8 +77,6 @@ public:
     engine::Sprite* oil_drop = nullptr;
     engine::Sprite* roll_mark_top = nullptr;
     engine::Sprite* roll_mark_bottom = nullptr;
-    // The most recent celebration effect; earlier ones stay in the scene.
-    engine::ParticleEmitter* tool_particle = nullptr;
 
     // Ingredient and mixing progress: even waits for a tap on the blinking tool, odd runs a timed step.
     int stage = 0;
@@ -94,6 +92,5 @@ public:
 private:
     void rollingDrag(const engine::Touch& touch);
     void rollingEnd();
-    void endOfMixing();
-    void doughChainStep(int index);
+    void mixFrame(int index);
 };

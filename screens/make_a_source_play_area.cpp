@@ -1,4 +1,4 @@
-// Sauce station: the layout and the touch flow (buttons, tool taps); the timed chain is in sauce_timeline.cpp.
+// Sauce station: the layout and the touch flow (buttons); the ingredient steps are in sauce_timeline.cpp.
 #include "screens/make_a_source_play_area.h"
 
 #include <cstdio>
@@ -61,34 +61,6 @@ const kitchen::InventoryRow<Sauce> kTools[] = {
 
 // ---- Touch flow tables ----
 
-// The first three tools are emptied where they stand: their powders appear in the bowl at once.
-struct EmptyTapRow {
-    int stage;
-    Sprite* Sauce::*tool;
-    Family powders;  // null: the tomato, one powder fading in
-    float toolMoveAfter;
-};
-
-const EmptyTapRow kEmptyTaps[] = {
-    {0, &Sauce::tomato_plate, nullptr, 0.3f},
-    {2, &Sauce::garlic, &Sauce::garlic_powder, 1.0f},
-    {4, &Sauce::pepper_box, &Sauce::pepper_powder, 1.0f},
-};
-
-// The next three are tilted over the bowl, ready to pour.
-struct TiltTapRow {
-    int stage;
-    Sprite* Sauce::*tool;
-    Vec2 pourAt;
-    float tilt;
-};
-
-const TiltTapRow kTiltTaps[] = {
-    {6, &Sauce::salt_box, {269, 360}, -65},
-    {8, &Sauce::oregano_box, {274.18f, 324.31f}, -40},
-    {10, &Sauce::oil_bottle, {265, 342}, -45},
-};
-
 // Tried in this order on every touch, after the corner buttons.
 const kitchen::Control<Sauce> kControls[] = {
     {&Sauce::back_button, nullptr, &Sauce::backToDough},
@@ -115,19 +87,17 @@ std::unique_ptr<engine::Scene> Sauce::createScene() {
 template <std::size_t N>
 void Sauce::buildFamily(Sprite* (&members)[N], const char* name, const char* pattern, const Vec2 (&points)[N],
                         float scale, std::uint8_t opacity, bool visible) {
-    for (loop_counter = 1; loop_counter <= static_cast<int>(N); ++loop_counter) {
+    for (int n = 1; n <= static_cast<int>(N); ++n) {
         char image[64];
-        std::snprintf(image, sizeof image, pattern, loop_counter);
+        std::snprintf(image, sizeof image, pattern, n);
         auto sprite = Sprite::create(image);
         stretch(*sprite, scale);
         sprite->setOpacity(opacity);
         sprite->setVisible(visible);
-        sprite->setName(std::string(name) + "_" + std::to_string(loop_counter));
-        members[loop_counter - 1] = addChild(std::move(sprite), 0);
+        sprite->setName(std::string(name) + "_" + std::to_string(n));
+        members[n - 1] = addChild(std::move(sprite), 0);
     }
-    for (loop_counter = 1; loop_counter <= static_cast<int>(N); ++loop_counter) {
-        members[loop_counter - 1]->setPosition(designPoint(points[loop_counter - 1]));
-    }
+    for (int n = 1; n <= static_cast<int>(N); ++n) members[n - 1]->setPosition(designPoint(points[n - 1]));
 }
 
 bool Sauce::init() {
@@ -179,55 +149,6 @@ void Sauce::touchEnded(const engine::Touch& touch) {
     logTouchLocation(touch);
 }
 
-Sprite* Sauce::awaitedTool() const {
-    if (stage == kSpoonStage) return spoon;
-    if (const EmptyTapRow* empty = kitchen::rowForStage(kEmptyTaps, stage)) return this->*empty->tool;
-    if (const TiltTapRow* tilt = kitchen::rowForStage(kTiltTaps, stage)) return this->*tilt->tool;
-    return nullptr;
-}
-
 kitchen::Awaited Sauce::awaited() const {
     return kitchen::awaitedBy(*this, kAwaited);
-}
-
-// A tool whose turn is still to come.
-Sprite* Sauce::answersLater(Vec2 at) const {
-    for (const EmptyTapRow& row : kEmptyTaps) {
-        if (row.stage > stage && kitchen::hits(this->*row.tool, at)) return this->*row.tool;
-    }
-    for (const TiltTapRow& row : kTiltTaps) {
-        if (row.stage > stage && kitchen::hits(this->*row.tool, at)) return this->*row.tool;
-    }
-    return kSpoonStage > stage && kitchen::hits(spoon, at) ? spoon : nullptr;
-}
-
-void Sauce::useTool() {
-    playEffect("Button_Click.mp3", true);
-    if (stage == kSpoonStage) {
-        stage = kStirringStage;
-        startStir(*spoon);
-        scheduleOnce(&Sauce::animation, 1.3f);
-        return;
-    }
-    Sprite* tool = awaitedTool();
-    const EmptyTapRow* empty = kitchen::rowForStage(kEmptyTaps, stage);
-    const TiltTapRow* tilt = kitchen::rowForStage(kTiltTaps, stage);
-    stage += 1;
-    if (tilt) {
-        sendOverBowl(*tool, tilt->pourAt, tilt->tilt);
-        scheduleOnce(&Sauce::animation, 0.7f);
-        return;
-    }
-    tool->stopAllActions();
-    tool->setOpacity(255);
-    tool->runAction(pressPulse());
-    if (empty->powders) {
-        Sprite*(&powders)[3] = this->*empty->powders;
-        powders[0]->setOpacity(255);
-        powders[1]->runAction(engine::fadeTo(0.5, 255));
-        powders[2]->runAction(engine::fadeTo(0.8, 255));
-    } else {
-        tomato_powder->runAction(engine::fadeTo(0.2, 255));
-    }
-    scheduleOnce(&Sauce::tool_move, empty->toolMoveAfter);
 }
