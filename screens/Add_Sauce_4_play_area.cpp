@@ -63,7 +63,7 @@ bool Assembly::init() {
     // Equal z-orders draw in building order, so the parts are built in turns.
     kitchen::buildInventory(*this, kButtons);
     startCornerButtons();
-    baking.build();
+    oven.build();
     kitchen::buildInventory(*this, kPizza);
     sauce.build();
     pieces.buildCheese();
@@ -72,7 +72,7 @@ bool Assembly::init() {
     decoration.buildArrows();
     decoration.buildThumbnails();
     pieces.buildVegetables();
-    grating.build();
+    grater.build();
     serving.build();
     registerTouchHandlers<Assembly>();
     startGuide();
@@ -87,8 +87,8 @@ bool Assembly::touchBegan(const engine::Touch& touch) {
     pressCornerButtons(at);
     kitchen::pressControls(*this, kHome, at);
     serving.press(at);
-    grating.press(at);
-    baking.press(at);
+    grater.press(at);
+    oven.press(at);
     kitchen::pressControls(*this, kNext, at);
     // Laying a piece ends the touch.
     if (decoration.press(at) || pieces.pressCheese(at)) return true;
@@ -141,7 +141,7 @@ void Assembly::enterOven() {
     next_button_low->setPosition(kParkedPixels);
     decoration.close();
     pieces.hideIcons();
-    baking.open();
+    oven.open();
     // A second background hides the pizza while it bakes.
     background = addBackground("play_screen_Bg.png", 1000);
     background->setName("background");
@@ -153,8 +153,8 @@ void Assembly::enterGrater() {
     next_button->setZOrder(1200);
     back_button->setZOrder(1200);
     background->setVisible(false);
-    baking.hide();
-    grating.open();
+    oven.hide();
+    grater.open();
 }
 
 void Assembly::enterServing() {
@@ -168,29 +168,29 @@ void Assembly::enterFinale() {
 // ---- timed chains ----
 
 void Assembly::red_method(float) {
-    baking.arm();
+    oven.arm();
 }
 
 void Assembly::cheez_animation(float) {
     scheduleOnce(&Assembly::texture_change_1, 2.5f);
-    grating.startShreds();
+    grater.startShreds();
 }
 
 void Assembly::texture_change_1(float) {
     scheduleOnce(&Assembly::texture_change_2, 2.5f);
-    grating.shrinkBlock("Cheese_02.png");
+    grater.shrinkBlock("Cheese_02.png");
 }
 
 void Assembly::texture_change_2(float) {
-    grating.shrinkBlock("Cheese_03.png");
+    grater.shrinkBlock("Cheese_03.png");
     scheduleOnce(&Assembly::texture_change_3, 2.5f);
 }
 
 void Assembly::texture_change_3(float) {
-    grating.shrinkBlock("Cheese_04.png");
+    grater.shrinkBlock("Cheese_04.png");
     scheduleOnce(&Assembly::texture_change_4, 2.5f);
 }
 
 void Assembly::texture_change_4(float) {
-    grating.finish();
+    grater.finish();
 }

@@ -54,8 +54,8 @@ public:
     assembly::SaucePainting sauce{*this};
     assembly::Pieces pieces{*this};
     assembly::DecorationPanel decoration{*this};
-    assembly::Oven baking{*this};
-    assembly::Grater grating{*this};
+    assembly::Oven oven{*this};
+    assembly::Grater grater{*this};
     assembly::Serving serving{*this};
 
     // Guidance (the table is in assembly/awaited.cpp): what each stage waits for, and the
@@ -65,14 +65,14 @@ public:
     bool sauceUnpainted() const;
     bool choosingCheese() const;
     bool layingCheese() const;
-    bool ovenArmed() const { return baking.armed(); }
-    bool graterWaits() const { return grating.waiting(); }
+    bool ovenArmed() const { return oven.armed(); }
+    bool graterWaits() const { return grater.waiting(); }
     bool nextAwaited() const { return stage < Stage::Finale; }
     engine::Sprite* sauceTool() const { return sauce.sauce_tool; }
     engine::Sprite* pizza() const { return pizza_dough; }
     engine::Sprite* firstPlate() const { return pieces.plate(0); }
-    engine::Sprite* ovenButton() const { return baking.oven_button; }
-    engine::Sprite* graterButton() const { return grating.grater_button; }
+    engine::Sprite* ovenButton() const { return oven.oven_button; }
+    engine::Sprite* graterButton() const { return grater.grater_button; }
 
     // The work of entering each stage (the sauce stage is where the screen starts).
     void enterCheese();

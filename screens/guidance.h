@@ -75,12 +75,12 @@ private:
     void stepWobble(double dt);
 
     KitchenScreen& screen_;
-    Awaited waiting_for_;
+    Awaited waitingFor_;
     double idle_ = 0.0;
-    bool hand_shown_ = false;
+    bool handShown_ = false;
     engine::Node* wobbling_ = nullptr;
-    float wobble_base_ = 0.0f;
-    double wobble_time_ = 0.0;
+    float wobbleBase_ = 0.0f;
+    double wobbleTime_ = 0.0;
 };
 
 }  // namespace kitchen

@@ -88,12 +88,12 @@ void DecorationPanel::buildThumbnails() {
 }
 
 void DecorationPanel::open() {
-    decor_open = Step::Open;
+    decor_step = Step::Open;
     for (Sprite* shown : {vegetables_tab, panel, hair_tab, mouth_tab}) shown->setVisible(true);
 }
 
 void DecorationPanel::close() {
-    decor_open = Step::Closed;
+    decor_step = Step::Closed;
     for (Sprite* tab : {vegetables_tab, hair_tab, mouth_tab}) tab->setVisible(false);
     for (Sprite* parked : {panel_next, panel_back, panel}) parked->setPosition(kParkedPixels);
     for (int n = 1; n <= kChoicesPerTab; ++n) {
@@ -107,7 +107,7 @@ void DecorationPanel::parkArrows() {
 }
 
 bool DecorationPanel::press(Vec2 at) {
-    if (decor_open != Step::Open) return false;
+    if (decor_step != Step::Open) return false;
     kitchen::pressControls(*this, kArrowControls, at);
     kitchen::pressControls(*this, kTabControls, at);
     for (int n = 1; n <= kChoicesPerTab; ++n) {

@@ -48,7 +48,7 @@ public:
 
     // The numbers are the ones the tests and logs know.
     enum class Step { NotBegun = 0, Open = 1, Closed = 2 };
-    Step decor_open = Step::NotBegun;
+    Step decor_step = Step::NotBegun;
     // Which tab is open, by Tab; at most one.
     bool tab_open[3] = {};
     // Page of the open tab, 0 to 2.

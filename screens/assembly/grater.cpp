@@ -38,7 +38,7 @@ void Grater::press(engine::Vec2 at) {
 
 void Grater::buttonPressed() {
     screen_.playEffect("Button_Click.mp3", false);
-    grater_used = Use::Used;
+    grater_state = Use::Used;
     grater->setVisible(true);
     grater_button->setVisible(false);
     grater->runAction(engine::moveTo(0.5, screen_.designPoint(468.86, 303.34)));

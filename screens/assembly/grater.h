@@ -24,13 +24,13 @@ public:
     void finish();
 
     // The grater button's control.
-    bool waiting() const { return grater_ready && grater_used == Use::Unused; }
+    bool waiting() const { return grater_ready && grater_state == Use::Unused; }
     void buttonPressed();
 
     // The numbers are the ones the tests and logs know.
     enum class Use { Unused = 0, Used = 2 };
     bool grater_ready = false;
-    Use grater_used = Use::Unused;
+    Use grater_state = Use::Unused;
 
     engine::Sprite* grater_button = nullptr;
     engine::Sprite* grated_cheese = nullptr;

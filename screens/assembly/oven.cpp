@@ -65,7 +65,7 @@ void Oven::press(engine::Vec2 at) {
 
 void Oven::buttonPressed() {
     screen_.playEffect("Button_Click.mp3", false);
-    oven_button_ready = Button::Pressed;
+    oven_button_state = Button::Pressed;
     oven_fire->setVisible(false);
     screen_.next_button->setPosition(screen_.designPoint(701, 819));
     oven_button->runAction(engine::sequence(engine::scaleTo(0.1, screen_.meanFactor())));

@@ -18,19 +18,19 @@ public:
     // The oven stage begins: the oven shows, the fire burns, the button pulses until armed.
     void open();
     // Called by the screen's red_method timer.
-    void arm() { oven_button_ready = Button::Armed; }
+    void arm() { oven_button_state = Button::Armed; }
     // The grater stage hides the oven.
     void hide();
     void press(engine::Vec2 at);
 
     // The red button's control.
-    bool armed() const { return oven_on && oven_button_ready == Button::Armed; }
+    bool armed() const { return oven_on && oven_button_state == Button::Armed; }
     void buttonPressed();
 
     // The numbers are the ones the tests and logs know.
     enum class Button { NotArmed = 0, Armed = 1, Pressed = 2 };
     bool oven_on = false;
-    Button oven_button_ready = Button::NotArmed;
+    Button oven_button_state = Button::NotArmed;
 
     engine::Sprite* oven = nullptr;
     engine::Sprite* oven_pizza = nullptr;

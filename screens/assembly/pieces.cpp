@@ -125,13 +125,13 @@ void Pieces::buildFamily(PieceFamily& family, const char* name, const char* imag
 }
 
 void Pieces::openCheese() {
-    cheese_open = CheeseStep::Open;
+    cheese_step = CheeseStep::Open;
     // A fresh set of plates, shown; the first set stays hidden for good.
     for (engine::Node* shown : kitchen::buildInventory(screen_, *this, kPlates)) shown->setVisible(true);
 }
 
 void Pieces::closeCheese() {
-    cheese_open = CheeseStep::Closed;
+    cheese_step = CheeseStep::Closed;
     for (const CheeseRow& row : kCheeses) (this->*row.plate)->setVisible(false);
 }
 
@@ -148,7 +148,7 @@ Sprite* Pieces::plate(int cheese) const {
 }
 
 bool Pieces::pressCheese(Vec2 at) {
-    if (cheese_open != CheeseStep::Open) return false;
+    if (cheese_step != CheeseStep::Open) return false;
     engine::Engine::get().log().debug("1111");
     kitchen::pressControls(*this, kPlateControls, at);
     for (int cheese = 0; cheese < kCheeseCount; ++cheese) {

@@ -56,7 +56,7 @@ public:
 
     // The numbers are the ones the tests and logs know.
     enum class CheeseStep { NotBegun = 0, Open = 1, Closed = 10 };
-    CheeseStep cheese_open = CheeseStep::NotBegun;
+    CheeseStep cheese_step = CheeseStep::NotBegun;
     // Cheddar, fontina, mozarella, buratta, ricotta: at most one is chosen.
     bool cheese_chosen[kCheeseCount] = {};
     // One per vegetable in icon order: at most one is chosen.

@@ -70,7 +70,7 @@ void Serving::build() {
 }
 
 void Serving::open() {
-    serving_open = Step::Open;
+    serving_step = Step::Open;
     screen_.next_button->runAction(engine::moveTo(1.0, screen_.designPoint(701, 819)));
     for (const Place& place : kPlaces) {
         (this->*place.sprite)->runAction(engine::moveTo(1.0, screen_.designPoint(place.at)));
@@ -80,7 +80,7 @@ void Serving::open() {
 }
 
 void Serving::finale() {
-    serving_open = Step::Closed;
+    serving_step = Step::Closed;
     screen_.playEffect("kids_arrive.mp3", true);
     for (Sprite* parked : {screen_.next_button, decoration_button, glass_button, napkin_button, straw_button}) {
         // A serving move-in still running would bring it back onto the table.

@@ -25,12 +25,12 @@ public:
 
     // The serving buttons' controls.
     engine::Sprite* button(int item) const;
-    bool buttonAnswers(int) const { return serving_open == Step::Open; }
+    bool buttonAnswers(int) const { return serving_step == Step::Open; }
     void nextLook(int item);
 
     // The numbers are the ones the tests and logs know.
     enum class Step { NotBegun = 0, Open = 1, Closed = 5 };
-    Step serving_open = Step::NotBegun;
+    Step serving_step = Step::NotBegun;
     // The look shown: 0 is the first look (image 03), then 1 to 5.
     int decoration_choice = 0;
     int glass_choice = 0;

@@ -281,28 +281,28 @@ TEST_F(AssemblyStation, TheOvenButtonArmsAfterTwoSeconds) {
     reachStage(Assembly::Stage::Oven);
     Assembly* a = screen();
     host.wait(1.9);
-    tapOn(a->baking.oven_button);
-    EXPECT_EQ(a->baking.oven_button_ready, assembly::Oven::Button::NotArmed);
+    tapOn(a->oven.oven_button);
+    EXPECT_EQ(a->oven.oven_button_state, assembly::Oven::Button::NotArmed);
     host.tap(701, 819);
     EXPECT_EQ(a->stage, Assembly::Stage::Oven) << "Next is parked while baking";
     host.wait(0.2);
-    tapOn(a->baking.oven_button);
-    EXPECT_EQ(a->baking.oven_button_ready, assembly::Oven::Button::Pressed);
-    EXPECT_FALSE(a->baking.oven_fire->visible());
-    EXPECT_FALSE(a->baking.oven_door_closed->visible());
+    tapOn(a->oven.oven_button);
+    EXPECT_EQ(a->oven.oven_button_state, assembly::Oven::Button::Pressed);
+    EXPECT_FALSE(a->oven.oven_fire->visible());
+    EXPECT_FALSE(a->oven.oven_door_closed->visible());
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819}));
 }
 
 TEST_F(AssemblyStation, GratingBringsNextBackAfterElevenAndAHalfSeconds) {
     reachStage(Assembly::Stage::Grater);
     Assembly* a = screen();
-    tapOn(a->grating.grater_button);
+    tapOn(a->grater.grater_button);
     const double took = waitUntil([&] { return a->next_button->position() == engine::Vec2{701, 819}; }, 20);
     EXPECT_NEAR(took, 11.5, 1.0 / 30);
-    EXPECT_EQ(a->grating.cheese_block->imageName(), "Cheese_04.png");
-    EXPECT_FALSE(a->grating.cheese_block->visible());
-    EXPECT_FLOAT_EQ(a->grating.grated_cheese->scaleX(), 1.0f);
-    EXPECT_FALSE(onCanvas(a->grating.grater));
+    EXPECT_EQ(a->grater.cheese_block->imageName(), "Cheese_04.png");
+    EXPECT_FALSE(a->grater.cheese_block->visible());
+    EXPECT_FLOAT_EQ(a->grater.grated_cheese->scaleX(), 1.0f);
+    EXPECT_FALSE(onCanvas(a->grater.grater));
 }
 
 TEST_F(AssemblyStation, ServingButtonsCycleFiveLooksFromTheFirstUnderTheAdOverlay) {
@@ -380,14 +380,14 @@ TEST_F(WideAssembly, SpritesStretchByEachFactorScaleToActionsUseTheMeanAndPixelO
     reachStage(Assembly::Stage::Oven);
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{2000, 2000})) << "parked in pixels";
     host.wait(2.1);
-    tapOn(a->baking.oven_button);
+    tapOn(a->oven.oven_button);
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{1402, 819}));
 
     next();
-    tapOn(a->grating.grater_button);
+    tapOn(a->grater.grater_button);
     host.wait(11.5);
-    expectScale(a->grating.grated_cheese, 1.5f, 1.5f);
-    EXPECT_FLOAT_EQ(a->grating.grater->position().x, 2 * 468.86f - 1200) << "the grater leaves by 1200 pixels";
+    expectScale(a->grater.grated_cheese, 1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(a->grater.grater->position().x, 2 * 468.86f - 1200) << "the grater leaves by 1200 pixels";
 
     next();
     host.wait(1.0);
