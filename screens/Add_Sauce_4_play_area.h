@@ -1,7 +1,8 @@
 #pragma once
 // The assembly station: sauce, cheese, toppings and a face, the oven, grated cheese, serving.
-// The screen keeps the stage machine and the order in which a touch is offered to each stage's
-// part; the parts under screens/assembly/ hold each stage's nodes, table and handlers.
+// The screen keeps the stage machine, its shared controls (Next, Home), its timers and the order
+// in which a touch is offered to each stage's part; the parts under screens/assembly/ hold each
+// stage's nodes, table, state and handlers, use the screen through their kit and report back.
 
 #include <memory>
 
@@ -44,19 +45,24 @@ public:
     enum class Stage { Sauce = 0, Cheese = 1, Toppings = 2, Oven = 3, Grater = 4, Serving = 5, Finale = 6 };
     Stage stage = Stage::Sauce;
     // The z-order of the latest laid piece, hair or mouth; only grows.
-    int top_z = 0;
+    int topZ() const { return kit_.topZ(); }
 
     engine::Sprite* background = nullptr;
     engine::Sprite* home_button = nullptr;
     engine::Sprite* bowl = nullptr;
     engine::Sprite* pizza_dough = nullptr;
 
-    assembly::SaucePainting sauce{*this};
-    assembly::Pieces pieces{*this};
-    assembly::DecorationPanel decoration{*this};
-    assembly::Oven oven{*this};
-    assembly::Grater grater{*this};
-    assembly::Serving serving{*this};
+private:
+    // What the parts may use of the screen; built before them.
+    assembly::Kit kit_{*this};
+
+public:
+    assembly::SaucePainting sauce{kit_};
+    assembly::Pieces pieces{kit_};
+    assembly::DecorationPanel decoration{kit_, pieces};
+    assembly::Oven oven{kit_};
+    assembly::Grater grater{kit_};
+    assembly::Serving serving{kit_};
 
     // Guidance (the table is in assembly/awaited.cpp): what each stage waits for, and the
     // controls that answer later.
@@ -81,4 +87,8 @@ public:
     void enterGrater();
     void enterServing();
     void enterFinale();
+
+private:
+    // Next goes where the stage's row says once its part reports the stage's work done.
+    void stageDone();
 };

@@ -29,21 +29,16 @@ bool Assembly::sauceUnpainted() const {
 }
 
 bool Assembly::choosingCheese() const {
-    if (pieces.cheese_step != assembly::Pieces::CheeseStep::Open) return false;
-    for (bool chosen : pieces.cheese_chosen) {
-        if (chosen) return false;
-    }
-    return true;
+    return pieces.cheeseOpen() && !pieces.cheeseChosen();
 }
 
 bool Assembly::layingCheese() const {
-    return pieces.cheese_step == assembly::Pieces::CheeseStep::Open && !choosingCheese() && top_z == 0;
+    return pieces.cheeseOpen() && pieces.cheeseChosen() && topZ() == 0;
 }
 
 // The red button before it arms, and the pizza before a cheese plate is chosen.
 Sprite* Assembly::answersLater(engine::Vec2 at) const {
-    const bool ovenArming = oven.oven_on && oven.oven_button_state == assembly::Oven::Button::NotArmed;
-    if (ovenArming && kitchen::hits(oven.oven_button, at)) return oven.oven_button;
+    if (oven.arming() && kitchen::hits(oven.oven_button, at)) return oven.oven_button;
     if (choosingCheese() && kitchen::hits(pizza_dough, at)) return pizza_dough;
     return nullptr;
 }

@@ -51,16 +51,15 @@ public:
 
     // The cheese plates' controls.
     engine::Sprite* plate(int cheese) const;
-    bool plateFree(int cheese) const { return !cheese_chosen[cheese]; }
+    bool plateFree(int cheese) const { return !cheeseChosen_[cheese]; }
     void chooseCheese(int cheese);
 
     // The numbers are the ones the tests and logs know.
     enum class CheeseStep { NotBegun = 0, Open = 1, Closed = 10 };
-    CheeseStep cheese_step = CheeseStep::NotBegun;
-    // Cheddar, fontina, mozarella, buratta, ricotta: at most one is chosen.
-    bool cheese_chosen[kCheeseCount] = {};
-    // One per vegetable in icon order: at most one is chosen.
-    bool vegetable_chosen[kVegetableCount] = {};
+    // The cheese stage is under way.
+    bool cheeseOpen() const { return cheeseStep_ == CheeseStep::Open; }
+    // A cheese plate has been chosen.
+    bool cheeseChosen() const;
 
     engine::Sprite* buratta_plate = nullptr;
     engine::Sprite* cheddar_plate = nullptr;
@@ -100,6 +99,12 @@ private:
     void buildFamily(PieceFamily& family, const char* name, const char* image);
     void chooseVegetable(int vegetable);
     bool layPiece(PieceFamily& family, engine::Vec2 at, int familyIndex);
+
+    CheeseStep cheeseStep_ = CheeseStep::NotBegun;
+    // Cheddar, fontina, mozarella, buratta, ricotta: at most one is chosen.
+    bool cheeseChosen_[kCheeseCount] = {};
+    // One per vegetable in icon order: at most one is chosen.
+    bool vegetableChosen_[kVegetableCount] = {};
 };
 
 }  // namespace assembly

@@ -82,7 +82,7 @@ TEST_F(AssemblyStation, SaucePaintsDotsUnderTheFingerAndTheToolGoesHome) {
     const engine::Vec2 home = a->sauce.sauce_tool->position();
     const engine::Vec2 at = centreOf(a->sauce.sauce_tool);
     host.down(at.x, at.y);
-    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::Held);
+    EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::Held);
     EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 1u);
     EXPECT_TRUE(a->sauce.sauce_stencil->covers({at.x + 29, at.y}));
     EXPECT_FALSE(a->sauce.sauce_stencil->covers({at.x + 31, at.y}));
@@ -91,7 +91,7 @@ TEST_F(AssemblyStation, SaucePaintsDotsUnderTheFingerAndTheToolGoesHome) {
     EXPECT_EQ(a->sauce.sauce_tool->position(), (engine::Vec2{700, 819}));
     EXPECT_EQ(a->stage, Assembly::Stage::Sauce) << "painting over Next does not press it";
     host.up(700, 819);
-    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
+    EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::AtHome);
     EXPECT_EQ(a->sauce.sauce_tool->position(), home);
     EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 3u);
     host.wait(0.5);
@@ -106,7 +106,7 @@ TEST_F(AssemblyStation, NextWhileAFingerHoldsTheToolClosesTheSauceStep) {
     host.down(nextAt.x, nextAt.y, 1);
     host.up(nextAt.x, nextAt.y, 1);
     EXPECT_EQ(a->stage, Assembly::Stage::Cheese);
-    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::Closed);
+    EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::Closed);
     host.move(300, 300);
     host.up(300, 300);
     EXPECT_EQ(a->sauce.sauce_tool->position(), (engine::Vec2{2000, 2000}));
@@ -149,12 +149,12 @@ TEST_F(AssemblyStation, EachCheeseLaysItsOwnPiecesWithItsOwnLogLines) {
         std::vector<std::string> logs = logsOfTap(spot(c.pieces, 7));
         std::vector<std::string> want = c.logs;
         for (std::string& line : want) {
-            if (line == "var_1---->%") line = "var_1---->" + std::to_string(a->top_z);
+            if (line == "var_1---->%") line = "var_1---->" + std::to_string(a->topZ());
             if (line == "pass_value-->>>7") line = "pass_value-->>>" + std::to_string(expected);
         }
         EXPECT_EQ(logs, want) << c.pieces[1]->name();
         EXPECT_EQ(c.pieces[expected]->opacity(), 255);
-        EXPECT_EQ(c.pieces[expected]->zOrder(), a->top_z);
+        EXPECT_EQ(c.pieces[expected]->zOrder(), a->topZ());
         EXPECT_EQ(pass_value, c.setsPassValue ? expected : -1);
         EXPECT_EQ(pass_chack, pass_value);
     }
@@ -183,7 +183,7 @@ TEST_F(AssemblyStation, OnlyTheLowestNumberedPieceUnderATapIsLaidAndNeverPastSpo
             int after = 0;
             for (int n = 1; n <= 50; ++n) after += a->pieces.cheddar_pieces[n]->opacity() == 255;
             if (lowest) {
-                EXPECT_EQ(a->pieces.cheddar_pieces[lowest]->zOrder(), a->top_z);
+                EXPECT_EQ(a->pieces.cheddar_pieces[lowest]->zOrder(), a->topZ());
             }
             EXPECT_LE(after - before, 1);
         }
@@ -195,13 +195,13 @@ TEST_F(AssemblyStation, ATapBeforeAnyChoiceLaysNothingAndALaidPieceLaidAgainRise
     reachStage(Assembly::Stage::Cheese);
     Assembly* a = screen();
     host.tap(spot(a->pieces.cheddar_pieces, 10).x, spot(a->pieces.cheddar_pieces, 10).y);
-    EXPECT_EQ(a->top_z, 0);
+    EXPECT_EQ(a->topZ(), 0);
     chooseCheese(a->pieces.cheddar_plate);
     const engine::Vec2 at = spot(a->pieces.cheddar_pieces, 1);
     host.tap(at.x, at.y);
     host.tap(spot(a->pieces.cheddar_pieces, 2).x, spot(a->pieces.cheddar_pieces, 2).y);
     host.tap(at.x, at.y);
-    EXPECT_EQ(a->top_z, 3);
+    EXPECT_EQ(a->topZ(), 3);
     EXPECT_EQ(a->pieces.cheddar_pieces[1]->zOrder(), 3);
     EXPECT_EQ(count("sound", "Change_Sound.mp3"), 3);
 }
@@ -236,7 +236,7 @@ TEST_F(PanelTest, PagingGivesFourItemsAPageAndBack) {
     EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{5, 6, 7, 8}));
     tapOn(a->decoration.panel_back);
     EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(a->decoration.panel_page, 0);
+    EXPECT_EQ(a->decoration.page(), 0);
 }
 
 TEST_F(PanelTest, SwitchingTabsParksTheOtherItemsAndKeepsTheChosenVegetable) {
@@ -252,7 +252,7 @@ TEST_F(PanelTest, SwitchingTabsParksTheOtherItemsAndKeepsTheChosenVegetable) {
     tapOn(a->decoration.vegetables_tab);
     const engine::Vec2 at = spot(a->pieces.mushroom_pieces, 5);
     host.tap(at.x, at.y);
-    EXPECT_EQ(a->top_z, 1);
+    EXPECT_EQ(a->topZ(), 1);
     EXPECT_EQ(count("log", "var_111111---->>>1"), 1);
 }
 
@@ -282,12 +282,12 @@ TEST_F(AssemblyStation, TheOvenButtonArmsAfterTwoSeconds) {
     Assembly* a = screen();
     host.wait(1.9);
     tapOn(a->oven.oven_button);
-    EXPECT_EQ(a->oven.oven_button_state, assembly::Oven::Button::NotArmed);
+    EXPECT_EQ(a->oven.buttonState(), assembly::Oven::Button::NotArmed);
     host.tap(701, 819);
     EXPECT_EQ(a->stage, Assembly::Stage::Oven) << "Next is parked while baking";
     host.wait(0.2);
     tapOn(a->oven.oven_button);
-    EXPECT_EQ(a->oven.oven_button_state, assembly::Oven::Button::Pressed);
+    EXPECT_EQ(a->oven.buttonState(), assembly::Oven::Button::Pressed);
     EXPECT_FALSE(a->oven.oven_fire->visible());
     EXPECT_FALSE(a->oven.oven_door_closed->visible());
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819}));

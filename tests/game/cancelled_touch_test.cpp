@@ -73,7 +73,7 @@ const CancelCase kCases[] = {
      },
      [](HeadlessHost& host) {
          Assembly* a = host.screen<Assembly>();
-         EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
+         EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::AtHome);
          EXPECT_EQ(a->sauce.sauce_tool->position(), (Vec2{630.59f, 94.69f})) << "the tool is home";
          EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 2u);
      }},
@@ -85,7 +85,7 @@ const CancelCase kCases[] = {
      [](HeadlessHost& host) {
          Assembly* a = host.screen<Assembly>();
          EXPECT_EQ(a->stage, Assembly::Stage::Sauce) << "Next is not pressed";
-         EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
+         EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::AtHome);
      }},
     {"rolling pin dragged", Dough::createScene, startRolling,
      [](HeadlessHost&) {

@@ -183,7 +183,7 @@ TEST_F(AssemblyGuidance, EachStageShowsWhatItWaitsFor) {
     tapOn(a->pieces.mozarella_plate);
     expectHandOn(a->pizza_dough);
     host.tap(373, 266);
-    ASSERT_EQ(a->top_z, 1);
+    ASSERT_EQ(a->topZ(), 1);
     expectHandOn(a->next_button);
 
     next();
@@ -227,14 +227,14 @@ TEST_F(AssemblyGuidance, TheRedButtonBeforeItArmsAndThePizzaBeforeAPlateWobble) 
     host.wait(1.0);
     host.clearTrace();
     tapOn(a->oven.oven_button);
-    EXPECT_EQ(a->oven.oven_button_state, assembly::Oven::Button::NotArmed);
+    EXPECT_EQ(a->oven.buttonState(), assembly::Oven::Button::NotArmed);
     host.wait(0.05);
     EXPECT_NE(a->oven.oven_button->rotation(), 0.0f);
     EXPECT_TRUE(host.traceTexts("sound").empty());
     host.wait(1.0);
     EXPECT_EQ(a->oven.oven_button->rotation(), 0.0f);
     tapOn(a->oven.oven_button);
-    EXPECT_EQ(a->oven.oven_button_state, assembly::Oven::Button::Pressed);
+    EXPECT_EQ(a->oven.buttonState(), assembly::Oven::Button::Pressed);
 }
 
 }  // namespace
