@@ -1,9 +1,6 @@
 // Sauce station: the layout and the touch flow (buttons); the ingredient steps are in sauce_timeline.cpp.
 #include "screens/make_a_source_play_area.h"
 
-#include <cstdio>
-#include <string>
-
 #include "screens/Choose_Dough_Play_Area.h"
 #include "screens/Loading_Ad_Screen.h"
 #include "screens/globals.h"
@@ -35,8 +32,15 @@ const kitchen::InventoryRow<Sauce> kBowl[] = {
 
 const Vec2 kGarlicPoints[] = {{224.26f, 267.40f}, {205.29f, 156.58f}, {132.41f, 229.46f}};
 const Vec2 kPepperPoints[] = {{210.28f, 275.39f}, {150.38f, 254.42f}, {172.35f, 177.55f}};
-const Vec2 kSaucePoints[] = {
-    {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}};
+
+// The powders wait transparent, the flakes at scale 0, until their step.
+const kitchen::FamilyRow<Sauce, 3> kPowders[] = {
+    {&Sauce::garlic_powder, "garlic_powder", "Garlic_Powder_0%d.png", kGarlicPoints, 3, {}, 1.0f, 0},
+    {&Sauce::pepper_powder, "pepper_powder", "Pepper_0%d.png", kPepperPoints, 3, {}, 1.0f, 0},
+    {&Sauce::parmesan_flakes, "parmesan_flakes", "Parmesan_0%d.png", kPepperPoints, 3, {}, 0.0f},
+};
+const kitchen::FamilyRow<Sauce, 5> kSauceImages = {
+    &Sauce::sauce, "sauce", "Sauce_0%d.png", nullptr, 0, {189.32f, 215.49f}, 1.0f, 255, false};
 
 // What the oil and salt add waits at scale 0 until it grows.
 const kitchen::InventoryRow<Sauce> kBowlContents[] = {
@@ -84,22 +88,6 @@ std::unique_ptr<engine::Scene> Sauce::createScene() {
     return kitchen::createSceneWith<Sauce>();
 }
 
-template <std::size_t N>
-void Sauce::buildFamily(Sprite* (&members)[N], const char* name, const char* pattern, const Vec2 (&points)[N],
-                        float scale, std::uint8_t opacity, bool visible) {
-    for (int n = 1; n <= static_cast<int>(N); ++n) {
-        char image[64];
-        std::snprintf(image, sizeof image, pattern, n);
-        auto sprite = Sprite::create(image);
-        stretch(*sprite, scale);
-        sprite->setOpacity(opacity);
-        sprite->setVisible(visible);
-        sprite->setName(std::string(name) + "_" + std::to_string(n));
-        members[n - 1] = addChild(std::move(sprite), 0);
-    }
-    for (int n = 1; n <= static_cast<int>(N); ++n) members[n - 1]->setPosition(designPoint(points[n - 1]));
-}
-
 bool Sauce::init() {
     if (!initScreen()) return false;
     background = addBackground("play_screen_Bg.png");
@@ -107,11 +95,9 @@ bool Sauce::init() {
     kitchen::buildInventory(*this, kButtons);
     startCornerButtons();
     kitchen::buildInventory(*this, kBowl);
-    buildFamily(garlic_powder, "garlic_powder", "Garlic_Powder_0%d.png", kGarlicPoints, 1.0f, 0, true);
-    buildFamily(pepper_powder, "pepper_powder", "Pepper_0%d.png", kPepperPoints, 1.0f, 0, true);
-    buildFamily(parmesan_flakes, "parmesan_flakes", "Parmesan_0%d.png", kPepperPoints, 0.0f, 255, true);
+    for (const auto& family : kPowders) kitchen::buildFamily(*this, *this, family);
     kitchen::buildInventory(*this, kBowlContents);
-    buildFamily(sauce, "sauce", "Sauce_0%d.png", kSaucePoints, 1.0f, 255, false);
+    kitchen::buildFamily(*this, *this, kSauceImages);
     kitchen::buildInventory(*this, kTools);
     tomato_plate->runAction(blink());
     registerTouchHandlers<Sauce>();

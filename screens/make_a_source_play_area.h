@@ -69,9 +69,4 @@ public:
     static constexpr int kStirringStage = 13;
     // Set once Next has been tapped.
     bool next_tapped = false;
-
-private:
-    template <std::size_t N>
-    void buildFamily(engine::Sprite* (&members)[N], const char* name, const char* pattern,
-                     const engine::Vec2 (&points)[N], float scale, std::uint8_t opacity, bool visible);
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "screens/assembly/numbered.h"
 #include "screens/controls.h"
 #include "screens/inventory.h"
 
@@ -42,6 +41,11 @@ constexpr Vec2 kParkedItem = {2000, 2000};
 constexpr Vec2 kParkedPixels = {2000, 2000};
 constexpr Tab kTabs[] = {Tab::Vegetables, Tab::Hair, Tab::Mouth};
 
+const kitchen::FamilyRow<DecorationPanel, DecorationPanel::kChoicesPerTab> kThumbnails[] = {
+    {&DecorationPanel::hair_choices, "hair_choices", "Panel_Hair_0%d.png", nullptr, 0, kParkedItem},
+    {&DecorationPanel::mouth_choices, "mouth_choices", "Panel_Mouth_0%d.png", nullptr, 0, kParkedItem},
+};
+
 const kitchen::ControlFamily<DecorationPanel> kTabControls = {3, &DecorationPanel::tabButton, &DecorationPanel::tabIdle,
                                                               &DecorationPanel::openTab};
 const kitchen::Control<DecorationPanel> kArrowControls[] = {
@@ -68,21 +72,10 @@ void DecorationPanel::buildArrows() {
 }
 
 void DecorationPanel::buildThumbnails() {
-    const struct {
-        ChoiceSet* choices;
-        const char* name;
-        const char* pattern;
-    } sets[] = {{&hair_choices, "hair_choices", "Panel_Hair_0%d.png"},
-                {&mouth_choices, "mouth_choices", "Panel_Mouth_0%d.png"}};
-    for (const auto& set : sets) {
-        for (int n = 1; n <= kChoicesPerTab; ++n) {
-            auto thumbnail = Sprite::create(numbered(set.pattern, n));
-            thumbnail->setPosition(kit_.designPoint(kParkedItem));
-            kit_.stretch(*thumbnail);
-            thumbnail->setName(numbered((std::string(set.name) + "_%d").c_str(), n));
-            (*set.choices)[n] = kit_.add(std::move(thumbnail), 0);
-            engine::Engine::get().log().debug("hair");
-        }
+    for (const auto& family : kThumbnails) {
+        kit_.build(*this, family);
+        // The host's log counts one line a thumbnail, whichever tab it is on.
+        for (int n = 0; n < kChoicesPerTab; ++n) engine::Engine::get().log().debug("hair");
     }
 }
 
@@ -95,7 +88,7 @@ void DecorationPanel::close() {
     decorStep_ = Step::Closed;
     for (Sprite* tab : {vegetables_tab, hair_tab, mouth_tab}) tab->setVisible(false);
     for (Sprite* parked : {panel_next, panel_back, panel}) parked->setPosition(kParkedPixels);
-    for (int n = 1; n <= kChoicesPerTab; ++n) {
+    for (int n = 0; n < kChoicesPerTab; ++n) {
         hair_choices[n]->setVisible(false);
         mouth_choices[n]->setVisible(false);
     }
@@ -109,7 +102,7 @@ void DecorationPanel::press(Vec2 at) {
     if (decorStep_ != Step::Open) return;
     kitchen::pressControls(*this, kArrowControls, at);
     kitchen::pressControls(*this, kTabControls, at);
-    for (int n = 1; n <= kChoicesPerTab; ++n) {
+    for (int n = 0; n < kChoicesPerTab; ++n) {
         hair_choices[n]->setOpacity(255);
         mouth_choices[n]->setOpacity(255);
     }
@@ -136,9 +129,9 @@ Sprite* DecorationPanel::item(Tab tab, int number) const {
         case Tab::Vegetables:
             return pieces_.icon(number - 1);
         case Tab::Hair:
-            return hair_choices[number];
+            return hair_choices[number - 1];
         case Tab::Mouth:
-            return mouth_choices[number];
+            return mouth_choices[number - 1];
     }
     return nullptr;
 }
@@ -224,7 +217,7 @@ void DecorationPanel::putOnFace(Tab tab, int number) {
     item(tab, number)->setOpacity(150);
     log.debug("%s", isHair ? "hair_usew" : "mouth_panel");
     face->setVisible(true);
-    face->setImage(numbered(isHair ? "Hair_0%d.png" : "Mouth_Use_0%d.png", number));
+    face->setImage(kitchen::numbered(isHair ? "Hair_0%d.png" : "Mouth_Use_0%d.png", number));
     face->setZOrder(kit_.nextTopZ());
 }
 

@@ -15,9 +15,9 @@ public:
     // `pieces` holds the vegetable icons, the items of the vegetables tab.
     DecorationPanel(Kit& kit, const Pieces& pieces) : Part(kit), pieces_(pieces) {}
 
-    // Thumbnails of the hair and mouth tabs, numbered 1 to 10 (index 0 stays empty).
+    // Thumbnails of the hair and mouth tabs, numbered 1 to 10 (index 0 is thumbnail 1).
     static constexpr int kChoicesPerTab = 10;
-    using ChoiceSet = engine::Sprite * [kChoicesPerTab + 1];
+    using ChoiceSet = engine::Sprite* [kChoicesPerTab];
     // The three tabs, in the order their buttons are tried.
     enum class Tab { Vegetables = 0, Hair = 1, Mouth = 2 };
 
@@ -45,8 +45,8 @@ public:
     bool paging() const { return activeTab() >= 0; }
     void nextPage();
     void previousPage();
-    engine::Sprite* hairChoice(int index) const { return hair_choices[index + 1]; }
-    engine::Sprite* mouthChoice(int index) const { return mouth_choices[index + 1]; }
+    engine::Sprite* hairChoice(int index) const { return hair_choices[index]; }
+    engine::Sprite* mouthChoice(int index) const { return mouth_choices[index]; }
     void chooseHair(int index);
     void chooseMouth(int index);
 

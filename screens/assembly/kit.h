@@ -43,6 +43,11 @@ public:
     std::array<engine::Node*, N> build(Owner& owner, const kitchen::InventoryRow<Owner> (&rows)[N]) {
         return kitchen::buildInventory(screen_, owner, rows);
     }
+    // Builds the numbered family of `row` on the screen, kept in `owner`.
+    template <class Owner, std::size_t N>
+    void build(Owner& owner, const kitchen::FamilyRow<Owner, N>& row) {
+        kitchen::buildFamily(screen_, owner, row);
+    }
 
     // Plays an effect, first cutting every playing effect short when asked.
     static void playEffect(const char* file, bool stopOthersFirst) {

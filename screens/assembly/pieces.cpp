@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "screens/assembly/numbered.h"
 #include "screens/controls.h"
 #include "screens/globals.h"
 #include "screens/inventory.h"
@@ -100,7 +99,7 @@ const kitchen::ControlFamily<Pieces> kPlateControls = {Pieces::kCheeseCount, &Pi
 void Pieces::buildCheese() {
     kit_.build(*this, kPlates);
     // The cheese families are built in check order.
-    for (const CheeseRow& row : kCheeses) buildFamily(this->*row.pieces, row.name, row.image);
+    for (const CheeseRow& row : kCheeses) buildFamily(row.pieces, row.name, row.image);
 }
 
 void Pieces::buildIcons() {
@@ -108,19 +107,13 @@ void Pieces::buildIcons() {
 }
 
 void Pieces::buildVegetables() {
-    for (const VegetableRow& row : kVegetables) buildFamily(this->*row.pieces, row.name, row.image);
+    for (const VegetableRow& row : kVegetables) buildFamily(row.pieces, row.name, row.image);
 }
 
-void Pieces::buildFamily(PieceFamily& family, const char* name, const char* image) {
-    for (int n = 1; n <= kPiecesPerFamily; ++n) {
-        auto piece = Sprite::create(image);
-        piece->setPosition(kit_.designPoint(kUnusedPiecePlace));
-        kit_.stretch(*piece);
-        piece->setOpacity(0);
-        piece->setName(numbered((std::string(name) + "_%d").c_str(), n));
-        family[n] = kit_.add(std::move(piece), 0);
-    }
-    for (int n = 1; n <= kPieceSpots; ++n) family[n]->setPosition(kit_.designPoint(kPieceSpotPoints[n - 1]));
+// Every piece waits transparent; the unused ones far off the canvas.
+void Pieces::buildFamily(PieceFamily Pieces::*family, const char* name, const char* image) {
+    kit_.build(*this, kitchen::FamilyRow<Pieces, kPiecesPerFamily>{family, name, image, kPieceSpotPoints, kPieceSpots,
+                                                                   kUnusedPiecePlace, 1.0f, 0});
 }
 
 void Pieces::openCheese() {
@@ -189,9 +182,10 @@ void Pieces::chooseVegetable(int vegetable) {
 // Lays the lowest-numbered piece of `family` under the touch; `familyIndex` counts the cheeses
 // first, then the vegetables. Returns true when a piece was laid.
 bool Pieces::layPiece(PieceFamily& family, Vec2 at, int familyIndex) {
-    const int number = kitchen::firstHit(family, at, 1);
-    if (number < 0) return false;
-    Sprite* piece = family[number];
+    const int index = kitchen::firstHit(family, at);
+    if (index < 0) return false;
+    Sprite* piece = family[index];
+    const int number = index + 1;
     const bool cheese = familyIndex < kCheeseCount;
     engine::Log& log = engine::Engine::get().log();
 

@@ -13,7 +13,7 @@ class Pieces : public Part {
 public:
     using Part::Part;
 
-    // Pieces are numbered 1 to 50 (index 0 stays empty); 1 to 32 lie on the pizza's spots.
+    // Pieces are numbered 1 to 50 (index 0 is piece 1); 1 to 32 lie on the pizza's spots.
     static constexpr int kPiecesPerFamily = 50;
     static constexpr int kPieceSpots = 32;
     // Where piece n of every family lies on the pizza (design points; index 0 is spot 1).
@@ -28,7 +28,7 @@ public:
     };
     static constexpr int kCheeseCount = 5;
     static constexpr int kVegetableCount = 10;
-    using PieceFamily = engine::Sprite * [kPiecesPerFamily + 1];
+    using PieceFamily = engine::Sprite* [kPiecesPerFamily];
 
     // Building, in the screen's drawing order: the plates and cheese pieces, the vegetable icons
     // (the panel's items of its vegetables tab), the vegetable pieces.
@@ -96,7 +96,7 @@ public:
     engine::ParticleEmitter* topping_sparkle = nullptr;
 
 private:
-    void buildFamily(PieceFamily& family, const char* name, const char* image);
+    void buildFamily(PieceFamily Pieces::*family, const char* name, const char* image);
     void chooseVegetable(int vegetable);
     bool layPiece(PieceFamily& family, engine::Vec2 at, int familyIndex);
 

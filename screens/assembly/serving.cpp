@@ -1,6 +1,5 @@
 #include "screens/assembly/serving.h"
 
-#include "screens/assembly/numbered.h"
 #include "screens/controls.h"
 #include "screens/globals.h"
 #include "screens/inventory.h"
@@ -108,7 +107,7 @@ void Serving::nextLook(int item) {
     int& choice = looks_[item];
     choice += 1;
     if (choice > kLookCount) choice = 1;
-    (this->*row.item)->setImage(numbered(row.pattern, choice));
+    (this->*row.item)->setImage(kitchen::numbered(row.pattern, choice));
     engine::Engine::get().log().debug("%d", choice);
 }
 

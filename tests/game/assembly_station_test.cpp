@@ -26,7 +26,7 @@ protected:
         logs.pop_back();  // the touch-location line
         return logs;
     }
-    static engine::Vec2 spot(const assembly::Pieces::PieceFamily& family, int n) { return family[n]->position(); }
+    static engine::Vec2 spot(const assembly::Pieces::PieceFamily& family, int n) { return family[n - 1]->position(); }
 };
 
 TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
@@ -69,10 +69,10 @@ TEST_F(AssemblyStation, FreshScreenWaitsForSauceWithNextInPlace) {
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819.49f}));
     EXPECT_GT(a->sauce.sauce_tool->runningActionCount(), 0u);
     EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 0u);
-    EXPECT_EQ(a->pieces.cheddar_pieces[1]->opacity(), 0);
-    EXPECT_EQ(a->pieces.cheddar_pieces[1]->position(), (engine::Vec2{323.10f, 345.27f}));
-    EXPECT_EQ(a->pieces.yellow_pepper_pieces[33]->position(), (engine::Vec2{20000, 20000}));
-    EXPECT_EQ(a->decoration.hair_choices[10]->imageName(), "Panel_Hair_010.png");
+    EXPECT_EQ(a->pieces.cheddar_pieces[0]->opacity(), 0);
+    EXPECT_EQ(a->pieces.cheddar_pieces[0]->position(), (engine::Vec2{323.10f, 345.27f}));
+    EXPECT_EQ(a->pieces.yellow_pepper_pieces[32]->position(), (engine::Vec2{20000, 20000}));
+    EXPECT_EQ(a->decoration.hair_choices[9]->imageName(), "Panel_Hair_010.png");
     EXPECT_EQ(a->sauce.sauce_layer->position(), (engine::Vec2{371, 265}));
     EXPECT_EQ(a->sauce.sauce_layer->scaleX(), 1.0f);
 }
@@ -145,16 +145,16 @@ TEST_F(AssemblyStation, EachCheeseLaysItsOwnPiecesWithItsOwnLogLines) {
         pass_value = pass_chack = -1;
         // The lowest-numbered piece whose box holds spot 7's centre.
         int expected = 1;
-        while (!c.pieces[expected]->boundingBox().contains(spot(c.pieces, 7))) ++expected;
+        while (!c.pieces[expected - 1]->boundingBox().contains(spot(c.pieces, 7))) ++expected;
         std::vector<std::string> logs = logsOfTap(spot(c.pieces, 7));
         std::vector<std::string> want = c.logs;
         for (std::string& line : want) {
             if (line == "var_1---->%") line = "var_1---->" + std::to_string(a->topZ());
             if (line == "pass_value-->>>7") line = "pass_value-->>>" + std::to_string(expected);
         }
-        EXPECT_EQ(logs, want) << c.pieces[1]->name();
-        EXPECT_EQ(c.pieces[expected]->opacity(), 255);
-        EXPECT_EQ(c.pieces[expected]->zOrder(), a->topZ());
+        EXPECT_EQ(logs, want) << c.pieces[0]->name();
+        EXPECT_EQ(c.pieces[expected - 1]->opacity(), 255);
+        EXPECT_EQ(c.pieces[expected - 1]->zOrder(), a->topZ());
         EXPECT_EQ(pass_value, c.setsPassValue ? expected : -1);
         EXPECT_EQ(pass_chack, pass_value);
     }
@@ -174,21 +174,21 @@ TEST_F(AssemblyStation, OnlyTheLowestNumberedPieceUnderATapIsLaidAndNeverPastSpo
             };
             if (std::any_of(std::begin(plates), std::end(plates), onPlate)) continue;
             int before = 0;
-            for (int n = 1; n <= 50; ++n) before += a->pieces.cheddar_pieces[n]->opacity() == 255;
+            for (int n = 1; n <= 50; ++n) before += a->pieces.cheddar_pieces[n - 1]->opacity() == 255;
             host.tap(static_cast<float>(x), static_cast<float>(y));
             int lowest = 0;
             for (int n = 50; n >= 1; --n) {
-                if (a->pieces.cheddar_pieces[n]->boundingBox().contains({float(x), float(y)})) lowest = n;
+                if (a->pieces.cheddar_pieces[n - 1]->boundingBox().contains({float(x), float(y)})) lowest = n;
             }
             int after = 0;
-            for (int n = 1; n <= 50; ++n) after += a->pieces.cheddar_pieces[n]->opacity() == 255;
+            for (int n = 1; n <= 50; ++n) after += a->pieces.cheddar_pieces[n - 1]->opacity() == 255;
             if (lowest) {
-                EXPECT_EQ(a->pieces.cheddar_pieces[lowest]->zOrder(), a->topZ());
+                EXPECT_EQ(a->pieces.cheddar_pieces[lowest - 1]->zOrder(), a->topZ());
             }
             EXPECT_LE(after - before, 1);
         }
     }
-    for (int n = 33; n <= 50; ++n) EXPECT_EQ(a->pieces.cheddar_pieces[n]->opacity(), 0) << n;
+    for (int n = 33; n <= 50; ++n) EXPECT_EQ(a->pieces.cheddar_pieces[n - 1]->opacity(), 0) << n;
 }
 
 TEST_F(AssemblyStation, ATapBeforeAnyChoiceLaysNothingAndALaidPieceLaidAgainRises) {
@@ -202,7 +202,7 @@ TEST_F(AssemblyStation, ATapBeforeAnyChoiceLaysNothingAndALaidPieceLaidAgainRise
     host.tap(spot(a->pieces.cheddar_pieces, 2).x, spot(a->pieces.cheddar_pieces, 2).y);
     host.tap(at.x, at.y);
     EXPECT_EQ(a->topZ(), 3);
-    EXPECT_EQ(a->pieces.cheddar_pieces[1]->zOrder(), 3);
+    EXPECT_EQ(a->pieces.cheddar_pieces[0]->zOrder(), 3);
     EXPECT_EQ(count("sound", "Change_Sound.mp3"), 3);
 }
 
@@ -215,7 +215,7 @@ protected:
     std::vector<int> itemsInSlots(assembly::DecorationPanel::ChoiceSet& set) {
         std::vector<int> shown;
         for (int n = 1; n <= 10; ++n) {
-            if (onCanvas(set[n])) shown.push_back(n);
+            if (onCanvas(set[n - 1])) shown.push_back(n);
         }
         return shown;
     }
@@ -259,19 +259,19 @@ TEST_F(PanelTest, SwitchingTabsParksTheOtherItemsAndKeepsTheChosenVegetable) {
 TEST_F(PanelTest, TheLatestFaceChoiceDrawsOnTop) {
     Assembly* a = screen();
     tapOn(a->decoration.hair_tab);
-    tapOn(a->decoration.hair_choices[3]);
+    tapOn(a->decoration.hair_choices[2]);
     EXPECT_EQ(a->decoration.hair->imageName(), "Hair_03.png");
-    EXPECT_EQ(a->decoration.hair_choices[3]->opacity(), 150);
+    EXPECT_EQ(a->decoration.hair_choices[2]->opacity(), 150);
     host.tap(384, 700);
-    EXPECT_EQ(a->decoration.hair_choices[3]->opacity(), 255) << "the highlight lasts one touch";
+    EXPECT_EQ(a->decoration.hair_choices[2]->opacity(), 255) << "the highlight lasts one touch";
     tapOn(a->decoration.mouth_tab);
     tapOn(a->decoration.panel_next);
     tapOn(a->decoration.panel_next);
-    tapOn(a->decoration.mouth_choices[10]);
+    tapOn(a->decoration.mouth_choices[9]);
     EXPECT_EQ(a->decoration.mouth->imageName(), "Mouth_Use_010.png");
     EXPECT_GT(a->decoration.mouth->zOrder(), a->decoration.hair->zOrder());
     tapOn(a->decoration.hair_tab);
-    tapOn(a->decoration.hair_choices[1]);
+    tapOn(a->decoration.hair_choices[0]);
     EXPECT_GT(a->decoration.hair->zOrder(), a->decoration.mouth->zOrder());
     EXPECT_EQ(count("log", "hair_usew"), 2);
     EXPECT_EQ(count("log", "mouth_panel"), 1);
@@ -367,7 +367,7 @@ TEST_F(WideAssembly, SpritesStretchByEachFactorScaleToActionsUseTheMeanAndPixelO
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{1402, 819.49f}));
     expectScale(a->next_button, 2, 1);
     expectScale(a->more_button, 1.8f, 0.9f);
-    expectScale(a->pieces.cheddar_pieces[1], 2, 1);
+    expectScale(a->pieces.cheddar_pieces[0], 2, 1);
     EXPECT_EQ(a->sauce.sauce_layer->position(), (engine::Vec2{742, 265}));
     expectScale(a->sauce.sauce_layer, 1, 1);
 
