@@ -72,7 +72,7 @@ const RollStepRow kRollSteps[] = {
     {&Dough::roll_mark_bottom, nullptr, nullptr},
     {&Dough::roll_mark_top, &Dough::dough_stretch_4, &Dough::dough_stretch_5},
 };
-// Tried in this order on every touch, after the corner buttons.
+// Tried in this order on every touch, after the corner buttons; first row first, also what the station waits for.
 const kitchen::Control<Dough> kControls[] = {
     {&Dough::next_button, &Dough::rolled, &Dough::leaveForSauce},
     {&Dough::next_button, &Dough::mixing, &Dough::rollingSetUp},
@@ -80,12 +80,8 @@ const kitchen::Control<Dough> kControls[] = {
     {&Dough::rolling_pin, &Dough::pinArriving, &Dough::takePin},
 };
 
-// What the station waits for, first row first, when nothing right has happened for a while.
-const kitchen::AwaitedRow<Dough> kAwaited[] = {
-    {&Dough::next_button, &Dough::rolled},
-    {&Dough::next_button, &Dough::mixing},
-    {&Dough::awaitedTool, &Dough::mixing},
-    {&Dough::rolling_pin, &Dough::pinArriving},
+// What the station waits for when none of its controls does: the rolling's next stroke.
+const kitchen::AwaitedRow<Dough> kRollStroke[] = {
     {&Dough::rollStart, &Dough::rolling, &Dough::rollGoal},
 };
 
@@ -164,7 +160,8 @@ void Dough::rollingSetUp() {
 }
 
 kitchen::Awaited Dough::awaited() const {
-    return kitchen::awaitedBy(*this, kAwaited);
+    const kitchen::Awaited tap = kitchen::awaitedControl(*this, kControls);
+    return tap.target ? tap : kitchen::awaitedBy(*this, kRollStroke);
 }
 
 Sprite* Dough::rollGoal() const {

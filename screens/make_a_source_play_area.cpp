@@ -65,17 +65,15 @@ const kitchen::InventoryRow<Sauce> kTools[] = {
 
 // ---- Touch flow tables ----
 
-// Tried in this order on every touch, after the corner buttons.
-const kitchen::Control<Sauce> kControls[] = {
+// Tried first on every touch after the corner buttons; never what the station waits for.
+const kitchen::Control<Sauce> kBack[] = {
     {&Sauce::back_button, nullptr, &Sauce::backToDough},
-    {&Sauce::next_button, &Sauce::nextWaits, &Sauce::leaveForAd},
-    {&Sauce::awaitedTool, nullptr, &Sauce::useTool},
 };
 
-// What the station waits for, first row first, when nothing right has happened for a while.
-const kitchen::AwaitedRow<Sauce> kAwaited[] = {
-    {&Sauce::next_button, &Sauce::nextWaits},
-    {&Sauce::awaitedTool, nullptr},
+// Tried next, in this order; first row first, also what the station waits for.
+const kitchen::Control<Sauce> kControls[] = {
+    {&Sauce::next_button, &Sauce::nextWaits, &Sauce::leaveForAd},
+    {&Sauce::awaitedTool, nullptr, &Sauce::useTool},
 };
 
 }  // namespace
@@ -110,6 +108,7 @@ bool Sauce::init() {
 bool Sauce::touchBegan(const engine::Touch& touch) {
     guideTouchBegan(touch.location);
     pressCornerButtons(touch.location);
+    kitchen::pressControls(*this, kBack, touch.location);
     kitchen::pressControls(*this, kControls, touch.location);
     return true;
 }
@@ -136,5 +135,5 @@ void Sauce::touchEnded(const engine::Touch& touch) {
 }
 
 kitchen::Awaited Sauce::awaited() const {
-    return kitchen::awaitedBy(*this, kAwaited);
+    return kitchen::awaitedControl(*this, kControls);
 }
