@@ -61,18 +61,12 @@ const kitchen::StirFrame<Dough> kMixFrames[] = {
 // ---- The tap ----
 
 Sprite* Dough::awaitedTool() const {
-    if (stage == kSpoonStage) return spoon;
-    const DoughStep* step = kitchen::waitingStep(kDoughSteps, stage);
-    return step ? this->*step->tool : nullptr;
+    return kitchen::toolAwaited(*this, kDoughSteps, stage, spoon);
 }
 
 // A tool whose turn is still to come, while the ingredients go in.
 Sprite* Dough::answersLater(Vec2 at) const {
-    if (!mixing()) return nullptr;
-    for (const DoughStep& step : kitchen::stepsAfter(kDoughSteps, stage)) {
-        if (kitchen::hits(this->*step.tool, at)) return this->*step.tool;
-    }
-    return kSpoonStage > stage && kitchen::hits(spoon, at) ? spoon : nullptr;
+    return mixing() ? kitchen::toolLaterUnder(*this, kDoughSteps, stage, spoon, at) : nullptr;
 }
 
 void Dough::useTool() {

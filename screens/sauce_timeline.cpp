@@ -67,17 +67,12 @@ const kitchen::StirFrame<Sauce> kStirFrames[] = {
 // ---- The tap ----
 
 Sprite* Sauce::awaitedTool() const {
-    if (stage == kSpoonStage) return spoon;
-    const SauceStep* step = kitchen::waitingStep(kSauceSteps, stage);
-    return step ? this->*step->tool : nullptr;
+    return kitchen::toolAwaited(*this, kSauceSteps, stage, spoon);
 }
 
 // A tool whose turn is still to come.
 Sprite* Sauce::answersLater(Vec2 at) const {
-    for (const SauceStep& step : kitchen::stepsAfter(kSauceSteps, stage)) {
-        if (kitchen::hits(this->*step.tool, at)) return this->*step.tool;
-    }
-    return kSpoonStage > stage && kitchen::hits(spoon, at) ? spoon : nullptr;
+    return kitchen::toolLaterUnder(*this, kSauceSteps, stage, spoon, at);
 }
 
 void Sauce::useTool() {

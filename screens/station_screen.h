@@ -100,6 +100,25 @@ StepRange<Step> stepsAfter(const Step (&steps)[N], int stage) {
     return {steps + from, steps + N};
 }
 
+// The tool `stage` waits for: its step's tool, the spoon once every step is done, or null while a
+// step runs. `Step` rows name their tool in `tool`.
+template <class Station, class Step, std::size_t N>
+engine::Sprite* toolAwaited(const Station& station, const Step (&steps)[N], int stage, engine::Sprite* spoon) {
+    if (stage == 2 * static_cast<int>(N)) return spoon;
+    const Step* step = waitingStep(steps, stage);
+    return step ? station.*step->tool : nullptr;
+}
+
+// The tool under `at` whose turn, the spoon's included, comes after `stage`; or null.
+template <class Station, class Step, std::size_t N>
+engine::Sprite* toolLaterUnder(const Station& station, const Step (&steps)[N], int stage, engine::Sprite* spoon,
+                               engine::Vec2 at) {
+    for (const Step& step : stepsAfter(steps, stage)) {
+        if (hits(station.*step.tool, at)) return station.*step.tool;
+    }
+    return 2 * static_cast<int>(N) > stage && hits(spoon, at) ? spoon : nullptr;
+}
+
 // One image of the bowl's content while the spoon stirs: shown, then `next` runs after `after`.
 template <class Station>
 struct StirFrame {
