@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,13 +30,20 @@ std::string readText(const fs::path& path) {
     return text.str();
 }
 
-// What the page downloads with the code and before the first frame, as hosts/web/stage_assets.py sorts
-// it: the fonts and the files the splash's source names.
-std::set<std::string> splashFiles() {
+// The asset names of one of hosts/web's download lists.
+std::set<std::string> listedFiles(const char* list) {
     std::set<std::string> names;
-    const std::string source = readText(fs::path(PK_SOURCE_DIR) / "screens/lodingscreen.cpp");
-    const std::regex quoted(R"re("([^"]+\.(?:png|mp3))")re");
-    for (std::sregex_iterator it(source.begin(), source.end(), quoted), end; it != end; ++it) names.insert((*it)[1]);
+    std::istringstream lines(readText(fs::path(PK_SOURCE_DIR) / "hosts/web" / list));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#') names.insert(line);
+    }
+    return names;
+}
+
+// What the page downloads with the code and before the first frame, as hosts/web/stage_assets.py sorts
+// it: the fonts and the splash's own files.
+std::set<std::string> splashFiles() {
+    std::set<std::string> names = listedFiles("splash_assets.txt");
     for (const auto& entry : fs::directory_iterator(PK_ASSETS_DIR)) {
         if (entry.path().extension() == ".ttf") names.insert(entry.path().filename().string());
     }
@@ -45,12 +51,7 @@ std::set<std::string> splashFiles() {
 }
 
 std::set<std::string> frontFiles() {
-    std::set<std::string> names;
-    std::istringstream lines(readText(fs::path(PK_SOURCE_DIR) / "hosts/web/front_assets.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != '#') names.insert(line);
-    }
-    return names;
+    return listedFiles("front_assets.txt");
 }
 
 // The game's files as a host that streams them has them: the splash's and the front's at launch,
@@ -60,10 +61,9 @@ class StreamingHost : public headless::HeadlessHost {
 public:
     explicit StreamingHost(const fs::path& folder) : HeadlessHost(folder.string()), folder_(folder) {}
 
-    static fs::path stageFront(const fs::path& folder) {
+    // A folder holding `wanted`, the files the host has at launch.
+    static fs::path stage(const fs::path& folder, const std::set<std::string>& wanted) {
         fs::create_directories(folder);
-        std::set<std::string> wanted = splashFiles();
-        wanted.merge(frontFiles());
         for (const std::string& name : wanted) {
             EXPECT_TRUE(fs::exists(fs::path(PK_ASSETS_DIR) / name)) << name << " is not an asset";
             fs::copy_file(fs::path(PK_ASSETS_DIR) / name, folder / name, fs::copy_options::skip_existing);
@@ -141,7 +141,9 @@ protected:
 TEST_P(StreamedFront, PlaysFromTheSplashAndFrontFilesAlone) {
     const Case& c = GetParam();
     Which_View = 1;
-    StreamingHost host(StreamingHost::stageFront(scratch::path(c.name)));
+    std::set<std::string> front = splashFiles();
+    front.merge(frontFiles());
+    StreamingHost host(StreamingHost::stage(scratch::path(c.name), front));
     host.launch();
     for (int i = 0; i < c.photos; ++i) {
         host.keepPhoto(engine::PhotoShot{host.driver().buildFrame(), host.driver().canvas(), {0, 0, 40, 40}});
@@ -165,5 +167,14 @@ TEST_P(StreamedFront, PlaysFromTheSplashAndFrontFilesAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamedFront, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+// The splash fills its bar and brings Play and More in from the first download alone.
+TEST(StreamedSplash, PlaysFromItsOwnFilesAlone) {
+    StreamingHost host(StreamingHost::stage(scratch::path("splash_alone"), splashFiles()));
+    host.launch();
+    host.wait(8.5);
+    EXPECT_EQ(host.traceTexts("scene"), std::vector<std::string>{"lodingscreen"});
+    EXPECT_EQ(host.traceTexts("error"), std::vector<std::string>{});
+}
 
 }  // namespace
