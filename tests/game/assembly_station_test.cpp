@@ -129,7 +129,7 @@ TEST_F(AssemblyStation, EachCheeseLaysItsOwnPiecesWithItsOwnLogLines) {
     struct Case {
         engine::Sprite* plate;
         assembly::Pieces::PieceFamily& pieces;
-        std::vector<std::string> logs;  // with top_z 1 and piece 7 on spot 7
+        std::vector<std::string> logs;  // with the top z-order 1 and piece 7 on spot 7
         bool setsPassValue;
     };
     const Case cases[] = {
