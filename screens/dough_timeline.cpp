@@ -73,8 +73,7 @@ void Dough::useTool() {
     playEffect("Button_Click.mp3", true);
     if (stage == kSpoonStage) {
         stage = kMixingStage;
-        startStir(*spoon);
-        scheduleOnce(&Dough::animation, 1.3f);
+        tapSpoon(*spoon, &Dough::animation);
         return;
     }
     const DoughStep& step = *kitchen::waitingStep(kDoughSteps, stage);

@@ -79,8 +79,7 @@ void Sauce::useTool() {
     playEffect("Button_Click.mp3", true);
     if (stage == kSpoonStage) {
         stage = kStirringStage;
-        startStir(*spoon);
-        scheduleOnce(&Sauce::animation, 1.3f);
+        tapSpoon(*spoon, &Sauce::animation);
         return;
     }
     const SauceStep& step = *kitchen::waitingStep(kSauceSteps, stage);

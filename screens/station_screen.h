@@ -46,8 +46,12 @@ protected:
     // The games-trailer and More buttons answer a touch at `at` in every state.
     void pressCornerButtons(engine::Vec2 at);
 
-    // The spoon turns over the bowl and starts its stirring round.
-    void startStir(engine::Sprite& spoon) const;
+    // The spoon's tap: it starts stirring, and `stirring` (the bowl's content turning) runs 1.3 s later.
+    template <class Station>
+    void tapSpoon(engine::Sprite& spoon, void (Station::*stirring)(float)) {
+        startStir(spoon);
+        scheduleOnce(stirring, 1.3f);
+    }
     // The stirring is done: a celebration, the spoon leaves to the left, Next slides in to
     // `nextAt` (a design point) and pulses.
     void endStirring(engine::Sprite& spoon, engine::Vec2 nextAt);
@@ -62,6 +66,8 @@ protected:
     void addToolParticle();
 
 private:
+    // The spoon turns over the bowl and starts its stirring round.
+    void startStir(engine::Sprite& spoon) const;
     // One frame of the guide; nothing is shown while the ad overlay covers the station.
     void guideTick(float dt);
     // The spoon's stirring round over the bowl, 4.3 s in all.
