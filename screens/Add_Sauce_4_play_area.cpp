@@ -1,5 +1,5 @@
-// Assembly station: the layout order, the touch order and the stage machine. Each stage's
-// nodes and handlers are in its part under screens/assembly/.
+// Assembly station: the layout order, the touch order and the stage machine, with the moves of Next.
+// Each stage's nodes and handlers are in its part under screens/assembly/.
 #include "screens/Add_Sauce_4_play_area.h"
 
 #include "screens/Main_Screen.h"
@@ -67,11 +67,12 @@ constexpr StageRow kStages[] = {
     {Assembly::Stage::Sauce, nullptr, {}, {}},
     {Assembly::Stage::Cheese, &Assembly::enterCheese, jumpTo(kNextShown), {}},
     {Assembly::Stage::Toppings, &Assembly::enterToppings, {}, {}},
-    // Out of the way while the pizza bakes, until the red button is pressed.
+    // Out of the way (a plain window point) while the pizza bakes, until the red button is pressed.
     {Assembly::Stage::Oven, &Assembly::enterOven, {NextMove::How::Jumps, kParkedPixels, true}, jumpTo(kNextShown)},
     // Off the right edge while the cheese is grated.
     {Assembly::Stage::Grater, &Assembly::enterGrater, jumpTo({1000, 819}), slideTo(kNextShown, 0.5, 0.5)},
     {Assembly::Stage::Serving, &Assembly::enterServing, slideTo(kNextShown, 0, 1.0), {}},
+    // Parked for good, a design point this time; a serving slide still running would bring it back.
     {Assembly::Stage::Finale, &Assembly::enterFinale, jumpTo({2000, 2000}), {}},
 };
 constexpr int kStageCount = sizeof(kStages) / sizeof(kStages[0]);
