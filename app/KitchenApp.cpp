@@ -47,14 +47,6 @@ bool KitchenApp::launchFinished() {
     return true;
 }
 
-void KitchenApp::enteredBackground() {
-    engine::Engine::get().scenes().stopFrameLoop();
-}
-
-void KitchenApp::willEnterForeground() {
-    engine::Engine::get().scenes().startFrameLoop();
-}
-
 void KitchenApp::initContextAttributes() {
     engine::View::setContextAttributes({8, 8, 8, 8, 24, 8});
 }

@@ -8,10 +8,6 @@ public:
     ~KitchenApp() override;
     // Sets up the view, frame rate and canvas, runs the splash screen and starts the music.
     bool launchFinished() override;
-    // Freezes the game: no frames, timers or actions advance.
-    void enteredBackground() override;
-    // Lets the frozen game go on where it stopped.
-    void willEnterForeground() override;
     // Asks for 8-bit colour and alpha, a 24-bit depth and an 8-bit stencil buffer.
     void initContextAttributes() override;
 };

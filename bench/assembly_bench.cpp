@@ -39,7 +39,7 @@ void ToppingsFrame(benchmark::State& state) {
               &screen->pieces.green_pepper_pieces, &screen->pieces.mushroom_pieces, &screen->pieces.onion_pieces,
               &screen->pieces.pineapple_pieces, &screen->pieces.red_onion_pieces, &screen->pieces.red_pepper_pieces,
               &screen->pieces.spinach_pieces, &screen->pieces.tomato_pieces, &screen->pieces.yellow_pepper_pieces}) {
-            for (int n = 1; n <= assembly::Pieces::kPiecesPerFamily; ++n) (*family)[n]->removeFromParent();
+            for (engine::Sprite* piece : *family) piece->removeFromParent();
         }
     }
     host.advanceFrames(1);

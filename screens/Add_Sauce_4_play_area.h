@@ -1,7 +1,8 @@
 #pragma once
 // The assembly station: sauce, cheese, toppings and a face, the oven, grated cheese, serving.
-// The screen keeps the stage machine and the order in which a touch is offered to each stage's
-// part; the parts under screens/assembly/ hold each stage's nodes, table and handlers.
+// The screen keeps the stage machine, its shared controls (Next, Home), its timers and the order
+// in which a touch is offered to each stage's part; the parts under screens/assembly/ hold each
+// stage's nodes, table, state and handlers, use the screen through their kit and report back.
 
 #include <memory>
 
@@ -44,19 +45,24 @@ public:
     enum class Stage { Sauce = 0, Cheese = 1, Toppings = 2, Oven = 3, Grater = 4, Serving = 5, Finale = 6 };
     Stage stage = Stage::Sauce;
     // The z-order of the latest laid piece, hair or mouth; only grows.
-    int top_z = 0;
+    int topZ() const { return kit_.topZ(); }
 
     engine::Sprite* background = nullptr;
     engine::Sprite* home_button = nullptr;
     engine::Sprite* bowl = nullptr;
     engine::Sprite* pizza_dough = nullptr;
 
-    assembly::SaucePainting sauce{*this};
-    assembly::Pieces pieces{*this};
-    assembly::DecorationPanel decoration{*this};
-    assembly::Oven baking{*this};
-    assembly::Grater grating{*this};
-    assembly::Serving serving{*this};
+private:
+    // What the parts may use of the screen; built before them.
+    assembly::Kit kit_{*this};
+
+public:
+    assembly::SaucePainting sauce{kit_};
+    assembly::Pieces pieces{kit_};
+    assembly::DecorationPanel decoration{kit_, pieces};
+    assembly::Oven oven{kit_};
+    assembly::Grater grater{kit_};
+    assembly::Serving serving{kit_};
 
     // Guidance (the table is in assembly/awaited.cpp): what each stage waits for, and the
     // controls that answer later.
@@ -65,14 +71,14 @@ public:
     bool sauceUnpainted() const;
     bool choosingCheese() const;
     bool layingCheese() const;
-    bool ovenArmed() const { return baking.armed(); }
-    bool graterWaits() const { return grating.waiting(); }
+    bool ovenArmed() const { return oven.armed(); }
+    bool graterWaits() const { return grater.waiting(); }
     bool nextAwaited() const { return stage < Stage::Finale; }
     engine::Sprite* sauceTool() const { return sauce.sauce_tool; }
     engine::Sprite* pizza() const { return pizza_dough; }
     engine::Sprite* firstPlate() const { return pieces.plate(0); }
-    engine::Sprite* ovenButton() const { return baking.oven_button; }
-    engine::Sprite* graterButton() const { return grating.grater_button; }
+    engine::Sprite* ovenButton() const { return oven.oven_button; }
+    engine::Sprite* graterButton() const { return grater.grater_button; }
 
     // The work of entering each stage (the sauce stage is where the screen starts).
     void enterCheese();
@@ -81,4 +87,8 @@ public:
     void enterGrater();
     void enterServing();
     void enterFinale();
+
+private:
+    // Next goes where the stage's row says once its part reports the stage's work done.
+    void stageDone();
 };

@@ -1,4 +1,4 @@
-// Dough station: the layout and the touch flow (tool taps, rolling); the timed chain is in dough_timeline.cpp.
+// Dough station: the layout and the touch flow (rolling); the ingredient steps are in dough_timeline.cpp.
 #include "screens/Choose_Dough_Play_Area.h"
 
 #include "screens/Loading_Ad_Screen.h"
@@ -56,21 +56,6 @@ const kitchen::InventoryRow<Dough> kRollMarkers[] = {
 
 // ---- Touch flow tables ----
 
-// The tap that sends the tool of the current (even) stage over the plate.
-struct ToolTapRow {
-    int stage;
-    Sprite* Dough::*tool;
-    Vec2 pourAt;
-    bool tilts;
-    float tilt;
-};
-
-const ToolTapRow kToolTaps[] = {
-    {0, &Dough::water_jug, {387, 252}, true, -35},  {2, &Dough::flour_box, {230, 328}, false, 0},
-    {4, &Dough::salt_box, {269, 360}, true, -65},   {6, &Dough::sugar_box, {280, 303}, true, -30},
-    {8, &Dough::oil_bottle, {265, 342}, true, -45},
-};
-
 // One rolling step: the marker the pin must meet, and the dough image it swaps (none on the way down).
 struct RollStepRow {
     Sprite* Dough::*marker;
@@ -87,7 +72,7 @@ const RollStepRow kRollSteps[] = {
     {&Dough::roll_mark_bottom, nullptr, nullptr},
     {&Dough::roll_mark_top, &Dough::dough_stretch_4, &Dough::dough_stretch_5},
 };
-// Tried in this order on every touch, after the corner buttons.
+// Tried in this order on every touch, after the corner buttons; first row first, also what the station waits for.
 const kitchen::Control<Dough> kControls[] = {
     {&Dough::next_button, &Dough::rolled, &Dough::leaveForSauce},
     {&Dough::next_button, &Dough::mixing, &Dough::rollingSetUp},
@@ -95,12 +80,8 @@ const kitchen::Control<Dough> kControls[] = {
     {&Dough::rolling_pin, &Dough::pinArriving, &Dough::takePin},
 };
 
-// What the station waits for, first row first, when nothing right has happened for a while.
-const kitchen::AwaitedRow<Dough> kAwaited[] = {
-    {&Dough::next_button, &Dough::rolled},
-    {&Dough::next_button, &Dough::mixing},
-    {&Dough::awaitedTool, &Dough::mixing},
-    {&Dough::rolling_pin, &Dough::pinArriving},
+// What the station waits for when none of its controls does: the rolling's next stroke.
+const kitchen::AwaitedRow<Dough> kRollStroke[] = {
     {&Dough::rollStart, &Dough::rolling, &Dough::rollGoal},
 };
 
@@ -188,14 +169,9 @@ void Dough::rollingSetUp() {
     Loading_Ad_Screen::layOver(*this);
 }
 
-Sprite* Dough::awaitedTool() const {
-    if (stage == kSpoonStage) return spoon;
-    const ToolTapRow* row = kitchen::rowForStage(kToolTaps, stage);
-    return row ? this->*row->tool : nullptr;
-}
-
 kitchen::Awaited Dough::awaited() const {
-    return kitchen::awaitedBy(*this, kAwaited);
+    const kitchen::Awaited tap = kitchen::awaitedControl(*this, kControls);
+    return tap.target ? tap : kitchen::awaitedBy(*this, kRollStroke);
 }
 
 Sprite* Dough::rollGoal() const {
@@ -204,30 +180,6 @@ Sprite* Dough::rollGoal() const {
 
 Sprite* Dough::rollStart() const {
     return rollGoal() == roll_mark_top ? roll_mark_bottom : roll_mark_top;
-}
-
-// A tool whose turn is still to come, while the ingredients go in.
-Sprite* Dough::answersLater(Vec2 at) const {
-    if (!mixing()) return nullptr;
-    for (const ToolTapRow& row : kToolTaps) {
-        if (row.stage > stage && kitchen::hits(this->*row.tool, at)) return this->*row.tool;
-    }
-    return kSpoonStage > stage && kitchen::hits(spoon, at) ? spoon : nullptr;
-}
-
-void Dough::useTool() {
-    if (stage == kSpoonStage) {
-        stage = kMixingStage;
-        playEffect("Button_Click.mp3", true);
-        startStir(*spoon);
-        scheduleOnce(&Dough::animation, 1.3f);
-        return;
-    }
-    const ToolTapRow& row = *kitchen::rowForStage(kToolTaps, stage);
-    playEffect("Button_Click.mp3", true);
-    stage = row.stage + 1;
-    sendOverBowl(*(this->*row.tool), row.pourAt, row.tilts ? std::optional<float>(row.tilt) : std::nullopt);
-    scheduleOnce(&Dough::animation, 0.7f);
 }
 
 void Dough::rollingDrag(const engine::Touch& touch) {

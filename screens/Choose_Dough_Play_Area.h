@@ -78,8 +78,6 @@ public:
     engine::Sprite* oil_drop = nullptr;
     engine::Sprite* roll_mark_top = nullptr;
     engine::Sprite* roll_mark_bottom = nullptr;
-    // The most recent celebration effect; earlier ones stay in the scene.
-    engine::ParticleEmitter* tool_particle = nullptr;
 
     // Ingredient and mixing progress: even waits for a tap on the blinking tool, odd runs a timed step.
     int stage = 0;
@@ -100,6 +98,5 @@ private:
     void rollingEnd();
     // The finger's stroke ends: the next finger to touch down drives the pin.
     void endStroke(const engine::Touch& touch);
-    void endOfMixing();
-    void doughChainStep(int index);
+    void mixFrame(int index);
 };

@@ -1,4 +1,6 @@
-// Dough station, the timed chain: each pour, the used tool's exit, the mixing.
+// Dough station, its steps: one row per ingredient, read by the tap and by every timed callback
+// of its chain, then the mixing.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,109 +9,78 @@
 using engine::Sprite;
 using engine::Vec2;
 using Dough = Choose_Dough_Play_Area;
-using Callback = void (Dough::*)(float);
 
 namespace {
 
-// ---- Timed chain tables ----
+// ---- Steps ----
 
-// The pour of one ingredient (odd stages 1 to 9).
-struct PourRow {
-    int stage;
-    Sprite* Dough::*drop;  // shown while pouring; null for the flour box, which animates itself
-    Sprite* Dough::*animated;
+// One ingredient, in turn: the tap sends the tool over the plate, the pour runs while what it
+// pours grows on the plate, then the tool leaves and the next tool blinks.
+struct DoughStep {
+    Sprite* Dough::*tool;
+    // The tap: where the tool goes, its tilt there (none: it stays upright), and when the pour starts.
+    Vec2 pourAt;
+    std::optional<float> tilt;
+    float pourAfter;
+    // The pour: the drop shown while pouring (null: the tool animates itself, through `frames`).
+    Sprite* Dough::*drop;
     std::vector<std::string> frames;
-    double secondsPerFrame;
-    int repeats;
+    double framePeriod;
+    int frameRepeats;
     Sprite* Dough::*grows;
     double growSeconds;
-    float completeAfter;
-};
-
-const PourRow kPours[] = {
-    {1,
-     &Dough::water_drop,
-     &Dough::water_drop,
-     {"Water_drop_01.png", "Water_drop_02.png"},
-     0.1,
-     30,
-     &Dough::water_pool,
-     3.0,
-     3.0f},
-    {3,
-     nullptr,
-     &Dough::flour_box,
-     {"Flour_ani_01.png", "Flour_ani_02.png", "Flour_ani_03.png"},
-     0.3,
-     20,
-     &Dough::flour_heap,
-     6.0,
-     6.0f},
-    {5,
-     &Dough::salt_drop,
-     &Dough::salt_drop,
-     {"Salt_Drop.png", "Salt_Drop.png"},
-     0.1,
-     30,
-     &Dough::salt_heap,
-     3.0,
-     3.0f},
-    {7,
-     &Dough::sugar_drop,
-     &Dough::sugar_drop,
-     {"Sugar_01.png", "Sugar_02.png"},
-     0.1,
-     30,
-     &Dough::sugar_heap,
-     3.0,
-     3.0f},
-    {9, &Dough::oil_drop, &Dough::oil_drop, {"Oil_01 (1).png", "Oil_02 (1).png"}, 0.1, 30, &Dough::oil_pool, 3.0, 3.0f},
-};
-
-// The end of a pour: the used tool snaps upright and leaves.
-struct PourEndRow {
-    int stage;
-    Sprite* Dough::*hide;
-    Sprite* Dough::*tool;
-    bool stopTool;
-    const char* image;  // null keeps the tool's image
-    float rotation;
+    float pourSeconds;
+    // The end: the tool turns to `leaveRotation`, rises by `rise` and leaves; the next tool blinks after `nextAfter`.
+    float leaveRotation;
     float rise;
+    float nextAfter;
 };
 
-const PourEndRow kPourEnds[] = {
-    {1, &Dough::water_drop, &Dough::water_jug, false, nullptr, 0, 300},
-    {3, nullptr, &Dough::flour_box, true, "Flour_ani_01.png", 35, 350},
-    {5, &Dough::salt_drop, &Dough::salt_box, true, nullptr, 0, 300},
-    {7, &Dough::sugar_drop, &Dough::sugar_box, true, nullptr, 0, 350},
-    {9, &Dough::oil_drop, &Dough::oil_bottle, true, nullptr, 0, 310},
+// One row a step, its columns in the order of the fields above.
+// clang-format off
+const DoughStep kDoughSteps[] = {
+    {&Dough::water_jug,  {387, 252}, -35.0f,       0.7f, &Dough::water_drop, {"Water_drop_01.png", "Water_drop_02.png"},                   0.1, 30, &Dough::water_pool, 3.0, 3.0f, 0,  300, 1.7f},
+    {&Dough::flour_box,  {230, 328}, std::nullopt, 0.7f, nullptr,            {"Flour_ani_01.png", "Flour_ani_02.png", "Flour_ani_03.png"}, 0.3, 20, &Dough::flour_heap, 6.0, 6.0f, 35, 350, 1.7f},
+    {&Dough::salt_box,   {269, 360}, -65.0f,       0.7f, &Dough::salt_drop,  {"Salt_Drop.png", "Salt_Drop.png"},                           0.1, 30, &Dough::salt_heap,  3.0, 3.0f, 0,  300, 1.7f},
+    {&Dough::sugar_box,  {280, 303}, -30.0f,       0.7f, &Dough::sugar_drop, {"Sugar_01.png", "Sugar_02.png"},                             0.1, 30, &Dough::sugar_heap, 3.0, 3.0f, 0,  350, 1.7f},
+    {&Dough::oil_bottle, {265, 342}, -45.0f,       0.7f, &Dough::oil_drop,   {"Oil_01 (1).png", "Oil_02 (1).png"},                         0.1, 30, &Dough::oil_pool,   3.0, 3.0f, 0,  310, 1.7f},
 };
+// clang-format on
 
-// The step end: which tool blinks next (null: the mixing is done).
-struct StepEndRow {
-    int stage;
-    Sprite* Dough::*blinksNext;
-};
+static_assert(Dough::kSpoonStage == 2 * std::size(kDoughSteps), "the spoon comes after the last ingredient");
 
-const StepEndRow kStepEnds[] = {
-    {1, &Dough::flour_box},  {3, &Dough::salt_box}, {5, &Dough::sugar_box},
-    {7, &Dough::oil_bottle}, {9, &Dough::spoon},    {11, nullptr},
-};
-
-// The dough image chain while stirring: each callback swaps the image and schedules the next.
-struct DoughChainRow {
-    const char* image;
-    Callback next;
-    float after;
-};
-
-const DoughChainRow kDoughChain[] = {
+// The dough image chain while mixing: each callback swaps the image and schedules the next.
+const kitchen::StirFrame<Dough> kMixFrames[] = {
     {"Flour_012.png", &Dough::mixture_method, 0.5f},  {"Flour_013.png", &Dough::mixture_method2, 1.0f},
     {"Flour_014.png", &Dough::mixture_method3, 0.5f}, {"Flour_015.png", &Dough::mixture_method4, 0.5f},
     {"Flour_016.png", &Dough::tool_activate, 0.2f},
 };
 
 }  // namespace
+
+// ---- The tap ----
+
+Sprite* Dough::awaitedTool() const {
+    return kitchen::toolAwaited(*this, kDoughSteps, stage, spoon);
+}
+
+// A tool whose turn is still to come, while the ingredients go in.
+Sprite* Dough::answersLater(Vec2 at) const {
+    return mixing() ? kitchen::toolLaterUnder(*this, kDoughSteps, stage, spoon, at) : nullptr;
+}
+
+void Dough::useTool() {
+    playEffect("Button_Click.mp3", true);
+    if (stage == kSpoonStage) {
+        stage = kMixingStage;
+        tapSpoon(*spoon, &Dough::animation);
+        return;
+    }
+    const DoughStep& step = *kitchen::waitingStep(kDoughSteps, stage);
+    stage += 1;
+    sendOverBowl(*(this->*step.tool), step.pourAt, step.tilt);
+    scheduleOnce(&Dough::animation, step.pourAfter);
+}
 
 // ---- Timed chain ----
 
@@ -120,66 +91,56 @@ void Dough::animation(float) {
         scheduleOnce(&Dough::animation_complete, 0.5f);
         return;
     }
-    const PourRow* row = kitchen::rowForStage(kPours, stage);
-    if (!row) return;
-    if (row->drop) (this->*row->drop)->setVisible(true);
-    (this->*row->animated)
-        ->runAction(engine::repeat(engine::frameAnimation(row->frames, row->secondsPerFrame), row->repeats));
-    (this->*row->grows)->runAction(engine::scaleTo(row->growSeconds, meanFactor()));
-    scheduleOnce(&Dough::animation_complete, row->completeAfter);
+    const DoughStep* step = kitchen::runningStep(kDoughSteps, stage);
+    if (!step) return;
+    Sprite* poured = step->drop ? this->*step->drop : this->*step->tool;
+    poured->setVisible(true);
+    poured->runAction(engine::repeat(engine::frameAnimation(step->frames, step->framePeriod), step->frameRepeats));
+    (this->*step->grows)->runAction(engine::scaleTo(step->growSeconds, meanFactor()));
+    scheduleOnce(&Dough::animation_complete, step->pourSeconds);
 }
 
 void Dough::animation_complete(float) {
     if (stage == kMixingStage) {
-        doughChainStep(0);
+        mixFrame(0);
         return;
     }
-    const PourEndRow* row = kitchen::rowForStage(kPourEnds, stage);
-    if (!row) return;
-    Sprite* tool = this->*row->tool;
-    if (row->hide) (this->*row->hide)->setVisible(false);
-    if (row->stopTool) tool->stopAllActions();
-    if (row->image) tool->setImage(row->image);
-    tool->setRotation(row->rotation);
-    toolExit(*tool, 25, row->rise);
-    scheduleOnce(&Dough::tool_activate, 1.7f);
+    const DoughStep* step = kitchen::runningStep(kDoughSteps, stage);
+    if (!step) return;
+    Sprite* tool = this->*step->tool;
+    if (step->drop) (this->*step->drop)->setVisible(false);
+    tool->stopAllActions();
+    // A tool that poured itself comes back to its first frame.
+    if (!step->drop) tool->setImage(step->frames.front());
+    tool->setRotation(step->leaveRotation);
+    toolExit(*tool, kOverBowlSide, step->rise);
+    scheduleOnce(&Dough::tool_activate, step->nextAfter);
 }
 
 void Dough::mixture_method(float) {
-    doughChainStep(1);
+    mixFrame(1);
 }
 void Dough::mixture_method2(float) {
-    doughChainStep(2);
+    mixFrame(2);
 }
 void Dough::mixture_method3(float) {
-    doughChainStep(3);
+    mixFrame(3);
 }
 void Dough::mixture_method4(float) {
-    doughChainStep(4);
+    mixFrame(4);
 }
 
-void Dough::doughChainStep(int index) {
-    if (stage != kMixingStage) return;
-    const DoughChainRow& row = kDoughChain[index];
-    dough_mix->setImage(row.image);
-    scheduleOnce(row.next, row.after);
+void Dough::mixFrame(int index) {
+    stirFrame(*this, kMixFrames[index], *dough_mix, stage == kMixingStage);
 }
 
 void Dough::tool_activate(float) {
-    const StepEndRow* row = kitchen::rowForStage(kStepEnds, stage);
-    if (!row) return;
-    stage = row->stage + 1;
-    tool_particle = addToolParticle();
-    if (row->blinksNext) {
-        (this->*row->blinksNext)->runAction(blink());
-    } else {
-        endOfMixing();
+    if (stage % 2 == 0) return;
+    stage += 1;
+    if (stage > kSpoonStage) {
+        endStirring(*spoon, {701, 819.49f});
+        return;
     }
-}
-
-void Dough::endOfMixing() {
-    const Vec2 at = spoon->position();
-    spoon->runAction(engine::sequence(engine::delay(0.2), engine::moveTo(0.5, {at.x - 800, at.y})));
-    next_button->runAction(engine::sequence(engine::delay(0.7), engine::moveTo(0.5, designPoint(701, 819.49))));
-    next_button->runAction(pulse());
+    addToolParticle();
+    awaitedTool()->runAction(blink());
 }

@@ -62,15 +62,15 @@ bool standsOnCanvas(const engine::Node* node) {
 
 void Guide::tick(double dt, Awaited now) {
     stepWobble(dt);
-    if (now != waiting_for_) {
-        waiting_for_ = now;
+    if (now != waitingFor_) {
+        waitingFor_ = now;
         idle_ = 0.0;
         hideHand();
         return;
     }
     if (now.target == nullptr) return;
     idle_ += dt;
-    if (!hand_shown_ && idle_ + kIdleSlack >= kIdleSeconds) showHand();
+    if (!handShown_ && idle_ + kIdleSlack >= kIdleSeconds) showHand();
 }
 
 void Guide::touched() {
@@ -81,24 +81,24 @@ void Guide::touched() {
 void Guide::wobble(engine::Node& control) {
     settle();
     wobbling_ = &control;
-    wobble_base_ = control.rotation();
-    wobble_time_ = 0.0;
+    wobbleBase_ = control.rotation();
+    wobbleTime_ = 0.0;
 }
 
 void Guide::stepWobble(double dt) {
     if (wobbling_ == nullptr) return;
-    wobble_time_ += dt;
-    if (wobble_time_ >= kWobbleSeconds) {
+    wobbleTime_ += dt;
+    if (wobbleTime_ >= kWobbleSeconds) {
         settle();
         return;
     }
-    const double swing = std::sin(2.0 * kPi * wobble_time_ / kWobbleSwing) * (1.0 - wobble_time_ / kWobbleSeconds);
-    wobbling_->setRotation(wobble_base_ + static_cast<float>(kWobbleDegrees * swing));
+    const double swing = std::sin(2.0 * kPi * wobbleTime_ / kWobbleSwing) * (1.0 - wobbleTime_ / kWobbleSeconds);
+    wobbling_->setRotation(wobbleBase_ + static_cast<float>(kWobbleDegrees * swing));
 }
 
 void Guide::settle() {
     if (wobbling_ == nullptr) return;
-    wobbling_->setRotation(wobble_base_);
+    wobbling_->setRotation(wobbleBase_);
     wobbling_ = nullptr;
 }
 
@@ -113,28 +113,28 @@ void Guide::showHand() {
     hint_hand->stopAllActions();
     hint_hand->setPosition({0, 0});
     screen_.stretch(*hint_hand);
-    const Vec2 at = pointOn(*waiting_for_.target, *hint_hand);
+    const Vec2 at = pointOn(*waitingFor_.target, *hint_hand);
     hint_hand->setPosition({at.x + kGlideFrom.x * screen_.width_factor, at.y + kGlideFrom.y * screen_.height_factor});
     hint_hand->setOpacity(0);
     hint_hand->setVisible(true);
     hint_hand->runAction(engine::fadeTo(0.3, 255));
     engine::ActionPtr shows;
-    if (waiting_for_.strokeTo == nullptr) {
+    if (waitingFor_.strokeTo == nullptr) {
         shows = engine::sequence(engine::scaleTo(0.15, kPressedScale * size), engine::scaleTo(0.15, size),
                                  engine::scaleTo(0.15, kPressedScale * size), engine::scaleTo(0.15, size),
                                  engine::delay(0.9));
     } else {
-        const Vec2 to = centreOf(*waiting_for_.strokeTo);
+        const Vec2 to = centreOf(*waitingFor_.strokeTo);
         shows = engine::sequence(engine::scaleTo(0.15, kPressedScale * size), engine::moveTo(0.9, to),
                                  engine::scaleTo(0.15, size), engine::delay(0.4), engine::moveTo(0.5, at));
     }
     hint_hand->runAction(engine::sequence(engine::moveTo(kGlideSeconds, at), engine::repeatForever(std::move(shows))));
-    hand_shown_ = true;
+    handShown_ = true;
 }
 
 void Guide::hideHand() {
-    if (!hand_shown_) return;
-    hand_shown_ = false;
+    if (!handShown_) return;
+    handShown_ = false;
     hint_hand->stopAllActions();
     hint_hand->setVisible(false);
 }

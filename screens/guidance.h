@@ -47,6 +47,18 @@ Awaited awaitedBy(const Owner& owner, const AwaitedRow<Owner> (&rows)[N]) {
     return {};
 }
 
+// The first of `controls` that answers now and stands on the canvas, as a tap; or nothing. A
+// station's control table is, row for row, what it waits for.
+template <class Owner, std::size_t N>
+Awaited awaitedControl(const Owner& owner, const Control<Owner> (&controls)[N]) {
+    for (const Control<Owner>& control : controls) {
+        if (!answers(owner, control)) continue;
+        const engine::Sprite* target = controlNode(owner, control);
+        if (standsOnCanvas(target)) return {target};
+    }
+    return {};
+}
+
 // The pointing hand and the wobble of one screen.
 class Guide {
 public:
@@ -75,12 +87,12 @@ private:
     void stepWobble(double dt);
 
     KitchenScreen& screen_;
-    Awaited waiting_for_;
+    Awaited waitingFor_;
     double idle_ = 0.0;
-    bool hand_shown_ = false;
+    bool handShown_ = false;
     engine::Node* wobbling_ = nullptr;
-    float wobble_base_ = 0.0f;
-    double wobble_time_ = 0.0;
+    float wobbleBase_ = 0.0f;
+    double wobbleTime_ = 0.0;
 };
 
 }  // namespace kitchen

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <type_traits>
 #include <variant>
 
@@ -77,6 +79,43 @@ std::array<engine::Node*, N> buildInventory(KitchenScreen& screen, Owner& owner,
         built[i] = node;
     }
     return built;
+}
+
+// An image or node name with a number in it ("Hair_0%d.png"); a `pattern` without %d is kept as it is.
+inline std::string numbered(const char* pattern, int number) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, number);
+    return text;
+}
+
+// A numbered family of sprites: the N members of an array, index 0 first, named `name`_1 to
+// `name`_N after their numbers; a %d in `image` takes the member's number. The first
+// `pointCount` stand at `points`, the others at `elsewhere` (design points).
+template <class Owner, std::size_t N>
+struct FamilyRow {
+    engine::Sprite* (Owner::*members)[N];
+    const char* name;
+    const char* image;
+    const engine::Vec2* points;
+    std::size_t pointCount;
+    engine::Vec2 elsewhere = {};
+    float scale = 1.0f;  // stretched scale; 0 keeps the sprites invisible by size
+    std::uint8_t opacity = 255;
+    bool visible = true;
+};
+
+// Builds the family of `row` in number order as children of `screen` at z-order 0, kept in `owner`.
+template <class Owner, std::size_t N>
+void buildFamily(KitchenScreen& screen, Owner& owner, const FamilyRow<Owner, N>& row) {
+    for (std::size_t index = 0; index < N; ++index) {
+        const int number = static_cast<int>(index) + 1;
+        auto sprite = engine::Sprite::create(numbered(row.image, number));
+        sprite->setName(std::string(row.name) + "_" + std::to_string(number));
+        screen.placeAt(*sprite, index < row.pointCount ? row.points[index] : row.elsewhere, row.scale);
+        sprite->setOpacity(row.opacity);
+        sprite->setVisible(row.visible);
+        (owner.*row.members)[index] = screen.addChild(std::move(sprite), 0);
+    }
 }
 
 // Builds `rows` whose members are the screen's own.

@@ -1,8 +1,5 @@
-// Sauce station: the layout and the touch flow (buttons, tool taps); the timed chain is in sauce_timeline.cpp.
+// Sauce station: the layout and the touch flow (buttons); the ingredient steps are in sauce_timeline.cpp.
 #include "screens/make_a_source_play_area.h"
-
-#include <cstdio>
-#include <string>
 
 #include "screens/Choose_Dough_Play_Area.h"
 #include "screens/Loading_Ad_Screen.h"
@@ -35,8 +32,15 @@ const kitchen::InventoryRow<Sauce> kBowl[] = {
 
 const Vec2 kGarlicPoints[] = {{224.26f, 267.40f}, {205.29f, 156.58f}, {132.41f, 229.46f}};
 const Vec2 kPepperPoints[] = {{210.28f, 275.39f}, {150.38f, 254.42f}, {172.35f, 177.55f}};
-const Vec2 kSaucePoints[] = {
-    {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}, {189.32f, 215.49f}};
+
+// The powders wait transparent, the flakes at scale 0, until their step.
+const kitchen::FamilyRow<Sauce, 3> kPowders[] = {
+    {&Sauce::garlic_powder, "garlic_powder", "Garlic_Powder_0%d.png", kGarlicPoints, 3, {}, 1.0f, 0},
+    {&Sauce::pepper_powder, "pepper_powder", "Pepper_0%d.png", kPepperPoints, 3, {}, 1.0f, 0},
+    {&Sauce::parmesan_flakes, "parmesan_flakes", "Parmesan_0%d.png", kPepperPoints, 3, {}, 0.0f},
+};
+const kitchen::FamilyRow<Sauce, 5> kSauceImages = {
+    &Sauce::sauce, "sauce", "Sauce_0%d.png", nullptr, 0, {189.32f, 215.49f}, 1.0f, 255, false};
 
 // What the oil and salt add waits at scale 0 until it grows.
 const kitchen::InventoryRow<Sauce> kBowlContents[] = {
@@ -61,45 +65,15 @@ const kitchen::InventoryRow<Sauce> kTools[] = {
 
 // ---- Touch flow tables ----
 
-// The first three tools are emptied where they stand: their powders appear in the bowl at once.
-struct EmptyTapRow {
-    int stage;
-    Sprite* Sauce::*tool;
-    Family powders;  // null: the tomato, one powder fading in
-    float toolMoveAfter;
-};
-
-const EmptyTapRow kEmptyTaps[] = {
-    {0, &Sauce::tomato_plate, nullptr, 0.3f},
-    {2, &Sauce::garlic, &Sauce::garlic_powder, 1.0f},
-    {4, &Sauce::pepper_box, &Sauce::pepper_powder, 1.0f},
-};
-
-// The next three are tilted over the bowl, ready to pour.
-struct TiltTapRow {
-    int stage;
-    Sprite* Sauce::*tool;
-    Vec2 pourAt;
-    float tilt;
-};
-
-const TiltTapRow kTiltTaps[] = {
-    {6, &Sauce::salt_box, {269, 360}, -65},
-    {8, &Sauce::oregano_box, {274.18f, 324.31f}, -40},
-    {10, &Sauce::oil_bottle, {265, 342}, -45},
-};
-
-// Tried in this order on every touch, after the corner buttons.
-const kitchen::Control<Sauce> kControls[] = {
+// Tried first on every touch after the corner buttons; never what the station waits for.
+const kitchen::Control<Sauce> kBack[] = {
     {&Sauce::back_button, nullptr, &Sauce::backToDough},
+};
+
+// Tried next, in this order; first row first, also what the station waits for.
+const kitchen::Control<Sauce> kControls[] = {
     {&Sauce::next_button, &Sauce::nextWaits, &Sauce::leaveForAd},
     {&Sauce::awaitedTool, nullptr, &Sauce::useTool},
-};
-
-// What the station waits for, first row first, when nothing right has happened for a while.
-const kitchen::AwaitedRow<Sauce> kAwaited[] = {
-    {&Sauce::next_button, &Sauce::nextWaits},
-    {&Sauce::awaitedTool, nullptr},
 };
 
 }  // namespace
@@ -112,24 +86,6 @@ std::unique_ptr<engine::Scene> Sauce::createScene() {
     return kitchen::createSceneWith<Sauce>();
 }
 
-template <std::size_t N>
-void Sauce::buildFamily(Sprite* (&members)[N], const char* name, const char* pattern, const Vec2 (&points)[N],
-                        float scale, std::uint8_t opacity, bool visible) {
-    for (loop_counter = 1; loop_counter <= static_cast<int>(N); ++loop_counter) {
-        char image[64];
-        std::snprintf(image, sizeof image, pattern, loop_counter);
-        auto sprite = Sprite::create(image);
-        stretch(*sprite, scale);
-        sprite->setOpacity(opacity);
-        sprite->setVisible(visible);
-        sprite->setName(std::string(name) + "_" + std::to_string(loop_counter));
-        members[loop_counter - 1] = addChild(std::move(sprite), 0);
-    }
-    for (loop_counter = 1; loop_counter <= static_cast<int>(N); ++loop_counter) {
-        members[loop_counter - 1]->setPosition(designPoint(points[loop_counter - 1]));
-    }
-}
-
 bool Sauce::init() {
     if (!initScreen()) return false;
     background = addBackground("play_screen_Bg.png");
@@ -137,11 +93,9 @@ bool Sauce::init() {
     kitchen::buildInventory(*this, kButtons);
     startCornerButtons();
     kitchen::buildInventory(*this, kBowl);
-    buildFamily(garlic_powder, "garlic_powder", "Garlic_Powder_0%d.png", kGarlicPoints, 1.0f, 0, true);
-    buildFamily(pepper_powder, "pepper_powder", "Pepper_0%d.png", kPepperPoints, 1.0f, 0, true);
-    buildFamily(parmesan_flakes, "parmesan_flakes", "Parmesan_0%d.png", kPepperPoints, 0.0f, 255, true);
+    for (const auto& family : kPowders) kitchen::buildFamily(*this, *this, family);
     kitchen::buildInventory(*this, kBowlContents);
-    buildFamily(sauce, "sauce", "Sauce_0%d.png", kSaucePoints, 1.0f, 255, false);
+    kitchen::buildFamily(*this, *this, kSauceImages);
     kitchen::buildInventory(*this, kTools);
     tomato_plate->runAction(blink());
     registerTouchHandlers<Sauce>();
@@ -154,6 +108,7 @@ bool Sauce::init() {
 bool Sauce::touchBegan(const engine::Touch& touch) {
     guideTouchBegan(touch.location);
     pressCornerButtons(touch.location);
+    kitchen::pressControls(*this, kBack, touch.location);
     kitchen::pressControls(*this, kControls, touch.location);
     return true;
 }
@@ -179,55 +134,6 @@ void Sauce::touchEnded(const engine::Touch& touch) {
     logTouchLocation(touch);
 }
 
-Sprite* Sauce::awaitedTool() const {
-    if (stage == kSpoonStage) return spoon;
-    if (const EmptyTapRow* empty = kitchen::rowForStage(kEmptyTaps, stage)) return this->*empty->tool;
-    if (const TiltTapRow* tilt = kitchen::rowForStage(kTiltTaps, stage)) return this->*tilt->tool;
-    return nullptr;
-}
-
 kitchen::Awaited Sauce::awaited() const {
-    return kitchen::awaitedBy(*this, kAwaited);
-}
-
-// A tool whose turn is still to come.
-Sprite* Sauce::answersLater(Vec2 at) const {
-    for (const EmptyTapRow& row : kEmptyTaps) {
-        if (row.stage > stage && kitchen::hits(this->*row.tool, at)) return this->*row.tool;
-    }
-    for (const TiltTapRow& row : kTiltTaps) {
-        if (row.stage > stage && kitchen::hits(this->*row.tool, at)) return this->*row.tool;
-    }
-    return kSpoonStage > stage && kitchen::hits(spoon, at) ? spoon : nullptr;
-}
-
-void Sauce::useTool() {
-    playEffect("Button_Click.mp3", true);
-    if (stage == kSpoonStage) {
-        stage = kStirringStage;
-        startStir(*spoon);
-        scheduleOnce(&Sauce::animation, 1.3f);
-        return;
-    }
-    Sprite* tool = awaitedTool();
-    const EmptyTapRow* empty = kitchen::rowForStage(kEmptyTaps, stage);
-    const TiltTapRow* tilt = kitchen::rowForStage(kTiltTaps, stage);
-    stage += 1;
-    if (tilt) {
-        sendOverBowl(*tool, tilt->pourAt, tilt->tilt);
-        scheduleOnce(&Sauce::animation, 0.7f);
-        return;
-    }
-    tool->stopAllActions();
-    tool->setOpacity(255);
-    tool->runAction(pressPulse());
-    if (empty->powders) {
-        Sprite*(&powders)[3] = this->*empty->powders;
-        powders[0]->setOpacity(255);
-        powders[1]->runAction(engine::fadeTo(0.5, 255));
-        powders[2]->runAction(engine::fadeTo(0.8, 255));
-    } else {
-        tomato_powder->runAction(engine::fadeTo(0.2, 255));
-    }
-    scheduleOnce(&Sauce::tool_move, empty->toolMoveAfter);
+    return kitchen::awaitedControl(*this, kControls);
 }

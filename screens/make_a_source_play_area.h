@@ -67,17 +67,6 @@ public:
     // The spoon's turn, and the stirring that follows it.
     static constexpr int kSpoonStage = 12;
     static constexpr int kStirringStage = 13;
-    // Index of the loops over the numbered sprites (1 to 3).
-    int loop_counter = 0;
     // Set once Next has been tapped.
     bool next_tapped = false;
-    // The most recent celebration effect; earlier ones stay in the scene.
-    engine::ParticleEmitter* tool_particle = nullptr;
-
-private:
-    template <std::size_t N>
-    void buildFamily(engine::Sprite* (&members)[N], const char* name, const char* pattern,
-                     const engine::Vec2 (&points)[N], float scale, std::uint8_t opacity, bool visible);
-    void endOfStirring();
-    void sauceChainStep(int index);
 };

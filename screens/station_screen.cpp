@@ -66,6 +66,14 @@ void StationScreen::startStir(engine::Sprite& spoon) const {
     spoon.runAction(stirPath());
 }
 
+void StationScreen::endStirring(engine::Sprite& spoon, engine::Vec2 nextAt) {
+    addToolParticle();
+    const engine::Vec2 at = spoon.position();
+    spoon.runAction(engine::sequence(engine::delay(0.2), engine::moveTo(0.5, {at.x - 800, at.y})));
+    next_button->runAction(engine::sequence(engine::delay(0.7), engine::moveTo(0.5, designPoint(nextAt))));
+    next_button->runAction(pulse());
+}
+
 void StationScreen::sendOverBowl(engine::Sprite& tool, engine::Vec2 pourAt, std::optional<float> tilt) const {
     tool.stopAllActions();
     tool.setOpacity(255);
@@ -82,12 +90,12 @@ void StationScreen::toolExit(engine::Sprite& tool, float side, float rise) {
                                     engine::moveTo(1.0, {at.x - 800, at.y + rise})));
 }
 
-engine::ParticleEmitter* StationScreen::addToolParticle() {
+void StationScreen::addToolParticle() {
     auto effect = engine::ParticleEmitter::create("tool_particle_111.plist");
     effect->setPosition(designPoint(181.33, 257.42));
     stretch(*effect);
     effect->setName("tool_particle");
-    return addChild(std::move(effect), 0);
+    tool_particle = addChild(std::move(effect), 0);
 }
 
 }  // namespace kitchen

@@ -1,6 +1,7 @@
-#!/usr/bin/python3
 """Regenerate every asset from its generator and copy it into assets/ (each image with its twin at
-twice the size in assets/@2x, which the kit's render() writes beside it).
+twice the size in assets/@2x, which the kit's render() writes beside it). Run from the repository's
+root as a module: python3 -m tools.build_assets [--check]. Each generator runs the same way, as the
+module tools.FOLDER.gen_NAME, with the folder it writes into.
 
 With --check nothing is written: the generated files are compared byte for byte with
 assets/ and every file that differs or is missing is named.
@@ -33,9 +34,15 @@ def generators():
     return sorted(glob.glob(os.path.join(ROOT, "tools", "*", "gen_*.py")))
 
 
+def module_of(script):
+    """tools/art/gen_pizza.py -> tools.art.gen_pizza"""
+    return os.path.splitext(os.path.relpath(script, ROOT))[0].replace(os.sep, ".")
+
+
 def run_generator(script, outdir):
     """Run one generator into its own folder; returns (script, error text or None)."""
-    result = subprocess.run([PYTHON, script, outdir], capture_output=True, text=True, check=False)
+    result = subprocess.run([PYTHON, "-m", module_of(script), outdir], cwd=ROOT, capture_output=True, text=True,
+                            check=False)
     if result.returncode != 0:
         detail = (result.stderr or result.stdout).strip().splitlines()
         return script, detail[-1] if detail else f"exit status {result.returncode}"
@@ -86,7 +93,7 @@ def check(produced):
     for line in stale:
         print(line, file=sys.stderr)
     if stale:
-        print(f"{len(stale)} asset(s) out of date: run tools/build_assets.py", file=sys.stderr)
+        print(f"{len(stale)} asset(s) out of date: run python3 -m tools.build_assets", file=sys.stderr)
         return 1
     print(f"{len(produced)} assets up to date")
     return 0

@@ -29,7 +29,7 @@ bool FrameDriver::start(StartHook hook, const std::function<bool(std::string&)>&
 }
 
 bool FrameDriver::frozen() const {
-    return background_ || !engine_.scenes().frameLoopRunning() || ended();
+    return !engine_.scenes().frameLoopRunning() || ended();
 }
 
 void FrameDriver::restartClock() {
@@ -92,6 +92,8 @@ void FrameDriver::enterBackground() {
         engine_.touches().dispatch(engine_.scenes().runningScene(), TouchPhase::Cancelled, id, at);
     }
     background_ = true;
+    // The one freeze: the frame loop every step goes through stops, and with it timers and actions.
+    engine_.scenes().stopFrameLoop();
     if (Application* app = engine_.application()) app->enteredBackground();
     engine_.audio().pauseAll();
 }
@@ -99,6 +101,7 @@ void FrameDriver::enterBackground() {
 void FrameDriver::enterForeground() {
     if (!background_) return;
     background_ = false;
+    engine_.scenes().startFrameLoop();
     if (Application* app = engine_.application()) app->willEnterForeground();
     engine_.audio().resumeAll();
     restartClock();

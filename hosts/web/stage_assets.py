@@ -9,14 +9,13 @@ re-encoded at a lower bitrate. The files are sorted into the downloads the page 
                 wall, the dough and sauce stations, the ad loading scene), fetched behind the splash;
                 Play waits for them
   rest-1x/      every other picture and sound and particle file, fetched after the front
-The splash's own files are those SPLASH_SOURCE names, the front's those FRONT_LIST names (one a line).
+The splash's own files are those SPLASH_LIST names, the front's those FRONT_LIST names (one a line).
 first-2x/, front-2x/ and rest-2x/ are the same with the dense-screen pictures (under @2x/), so a device
 downloads only the set it draws.
-Usage: stage_assets.py ASSETS_DIR SPLASH_SOURCE FRONT_LIST OUT_DIR STAMP_FILE"""
+Usage: stage_assets.py ASSETS_DIR SPLASH_LIST FRONT_LIST OUT_DIR STAMP_FILE"""
 import concurrent.futures
 import os
 import pathlib
-import re
 import shutil
 import subprocess
 import sys
@@ -88,18 +87,17 @@ def plan(assets, splash_files, front_files, out):
     return jobs
 
 
-def read_front_list(front_list, assets):
-    names = {line for line in front_list.read_text().splitlines() if line and not line.startswith("#")}
+def read_list(listing, assets):
+    names = {line for line in listing.read_text().splitlines() if line and not line.startswith("#")}
     unknown = sorted(name for name in names if not (assets / name).is_file())
     if unknown:
-        sys.exit("%s names files that are not assets: %s" % (front_list, ", ".join(unknown)))
+        sys.exit("%s names files that are not assets: %s" % (listing, ", ".join(unknown)))
     return names
 
 
 def main():
-    assets, splash_source, front_list, out, stamp = (pathlib.Path(a) for a in sys.argv[1:6])
-    splash_files = set(re.findall(r'"([^"]+\.(?:png|mp3))"', splash_source.read_text()))
-    jobs = plan(assets, splash_files, read_front_list(front_list, assets), out)
+    assets, splash_list, front_list, out, stamp = (pathlib.Path(a) for a in sys.argv[1:6])
+    jobs = plan(assets, read_list(splash_list, assets), read_list(front_list, assets), out)
     wanted = {target for _, target in jobs}
     if out.exists():
         for stale in [p for p in out.rglob("*") if p.is_file() and p not in wanted]:

@@ -29,20 +29,15 @@ bool Assembly::sauceUnpainted() const {
 }
 
 bool Assembly::choosingCheese() const {
-    if (pieces.cheese_open != assembly::Pieces::CheeseStep::Open) return false;
-    for (bool chosen : pieces.cheese_chosen) {
-        if (chosen) return false;
-    }
-    return true;
+    return pieces.cheeseOpen() && !pieces.cheeseChosen();
 }
 
 bool Assembly::layingCheese() const {
-    return pieces.cheese_open == assembly::Pieces::CheeseStep::Open && !choosingCheese() && top_z == 0;
+    return pieces.cheeseOpen() && pieces.cheeseChosen() && topZ() == 0;
 }
 
 // The red button before it arms. The pizza is no control: turning its dough alone would turn it
 // under the sauce and the pieces.
 Sprite* Assembly::answersLater(engine::Vec2 at) const {
-    const bool ovenArming = baking.oven_on && baking.oven_button_ready == assembly::Oven::Button::NotArmed;
-    return ovenArming && kitchen::hits(baking.oven_button, at) ? baking.oven_button : nullptr;
+    return oven.arming() && kitchen::hits(oven.oven_button, at) ? oven.oven_button : nullptr;
 }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "screens/Add_Sauce_4_play_area.h"
-#include "screens/assembly/numbered.h"
 #include "screens/controls.h"
 #include "screens/inventory.h"
 
@@ -43,6 +41,11 @@ constexpr Vec2 kParkedItem = {2000, 2000};
 constexpr Vec2 kParkedPixels = {2000, 2000};
 constexpr Tab kTabs[] = {Tab::Vegetables, Tab::Hair, Tab::Mouth};
 
+const kitchen::FamilyRow<DecorationPanel, DecorationPanel::kChoicesPerTab> kThumbnails[] = {
+    {&DecorationPanel::hair_choices, "hair_choices", "Panel_Hair_0%d.png", nullptr, 0, kParkedItem},
+    {&DecorationPanel::mouth_choices, "mouth_choices", "Panel_Mouth_0%d.png", nullptr, 0, kParkedItem},
+};
+
 const kitchen::ControlFamily<DecorationPanel> kTabControls = {3, &DecorationPanel::tabButton, &DecorationPanel::tabIdle,
                                                               &DecorationPanel::openTab};
 const kitchen::Control<DecorationPanel> kArrowControls[] = {
@@ -61,42 +64,31 @@ int index(Tab tab) {
 }  // namespace
 
 void DecorationPanel::buildTabs() {
-    kitchen::buildInventory(screen_, *this, kTabsAndFace);
+    kit_.build(*this, kTabsAndFace);
 }
 
 void DecorationPanel::buildArrows() {
-    kitchen::buildInventory(screen_, *this, kArrows);
+    kit_.build(*this, kArrows);
 }
 
 void DecorationPanel::buildThumbnails() {
-    const struct {
-        ChoiceSet* choices;
-        const char* name;
-        const char* pattern;
-    } sets[] = {{&hair_choices, "hair_choices", "Panel_Hair_0%d.png"},
-                {&mouth_choices, "mouth_choices", "Panel_Mouth_0%d.png"}};
-    for (const auto& set : sets) {
-        for (int n = 1; n <= kChoicesPerTab; ++n) {
-            auto thumbnail = Sprite::create(numbered(set.pattern, n));
-            thumbnail->setPosition(screen_.designPoint(kParkedItem));
-            screen_.stretch(*thumbnail);
-            thumbnail->setName(numbered((std::string(set.name) + "_%d").c_str(), n));
-            (*set.choices)[n] = screen_.addChild(std::move(thumbnail), 0);
-            engine::Engine::get().log().debug("hair");
-        }
+    for (const auto& family : kThumbnails) {
+        kit_.build(*this, family);
+        // The host's log counts one line a thumbnail, whichever tab it is on.
+        for (int n = 0; n < kChoicesPerTab; ++n) engine::Engine::get().log().debug("hair");
     }
 }
 
 void DecorationPanel::open() {
-    decor_open = Step::Open;
+    decorStep_ = Step::Open;
     for (Sprite* shown : {vegetables_tab, panel, hair_tab, mouth_tab}) shown->setVisible(true);
 }
 
 void DecorationPanel::close() {
-    decor_open = Step::Closed;
+    decorStep_ = Step::Closed;
     for (Sprite* tab : {vegetables_tab, hair_tab, mouth_tab}) tab->setVisible(false);
     for (Sprite* parked : {panel_next, panel_back, panel}) parked->setPosition(kParkedPixels);
-    for (int n = 1; n <= kChoicesPerTab; ++n) {
+    for (int n = 0; n < kChoicesPerTab; ++n) {
         hair_choices[n]->setVisible(false);
         mouth_choices[n]->setVisible(false);
     }
@@ -106,25 +98,28 @@ void DecorationPanel::parkArrows() {
     for (Sprite* arrow : {panel_back, panel_next}) arrow->setPosition({2000, 20000});
 }
 
-bool DecorationPanel::press(Vec2 at) {
-    if (decor_open != Step::Open) return false;
+void DecorationPanel::press(Vec2 at) {
+    if (decorStep_ != Step::Open) return;
     kitchen::pressControls(*this, kArrowControls, at);
     kitchen::pressControls(*this, kTabControls, at);
-    for (int n = 1; n <= kChoicesPerTab; ++n) {
+    for (int n = 0; n < kChoicesPerTab; ++n) {
         hair_choices[n]->setOpacity(255);
         mouth_choices[n]->setOpacity(255);
     }
-    if (tab_open[index(Tab::Hair)]) {
+    if (tabOpen_[index(Tab::Hair)]) {
         engine::Engine::get().log().debug("hair_usew1111");
         kitchen::pressControls(*this, kHairControls, at);
     }
-    if (tab_open[index(Tab::Mouth)]) kitchen::pressControls(*this, kMouthControls, at);
-    return tab_open[index(Tab::Vegetables)] && screen_.pieces.pressVegetables(at);
+    if (tabOpen_[index(Tab::Mouth)]) kitchen::pressControls(*this, kMouthControls, at);
+}
+
+bool DecorationPanel::vegetablesShown() const {
+    return decorStep_ == Step::Open && tabOpen_[index(Tab::Vegetables)];
 }
 
 int DecorationPanel::activeTab() const {
     for (Tab tab : kTabs) {
-        if (tab_open[index(tab)]) return index(tab);
+        if (tabOpen_[index(tab)]) return index(tab);
     }
     return -1;
 }
@@ -132,11 +127,11 @@ int DecorationPanel::activeTab() const {
 Sprite* DecorationPanel::item(Tab tab, int number) const {
     switch (tab) {
         case Tab::Vegetables:
-            return screen_.pieces.icon(number - 1);
+            return pieces_.icon(number - 1);
         case Tab::Hair:
-            return hair_choices[number];
+            return hair_choices[number - 1];
         case Tab::Mouth:
-            return mouth_choices[number];
+            return mouth_choices[number - 1];
     }
     return nullptr;
 }
@@ -154,50 +149,50 @@ Sprite* DecorationPanel::tabButton(int tab) const {
 }
 
 void DecorationPanel::nextPage() {
-    screen_.playEffect("Button_Click.mp3", false);
+    kit_.playEffect("Button_Click.mp3", false);
     const Tab tab = Tab(activeTab());
-    panel_page += 1;
-    parkPage(tab, panel_page - 1);
-    showPage(tab, panel_page);
+    panelPage_ += 1;
+    parkPage(tab, panelPage_ - 1);
+    showPage(tab, panelPage_);
 }
 
 void DecorationPanel::previousPage() {
-    screen_.playEffect("Button_Click.mp3", false);
+    kit_.playEffect("Button_Click.mp3", false);
     const Tab tab = Tab(activeTab());
-    panel_page -= 1;
-    parkPage(tab, panel_page + 1);
-    showPage(tab, panel_page);
+    panelPage_ -= 1;
+    parkPage(tab, panelPage_ + 1);
+    showPage(tab, panelPage_);
 }
 
 // Puts the page's items in the slots and the arrows where that page wants them.
 void DecorationPanel::showPage(Tab tab, int page) {
-    panel_back->setPosition(screen_.designPoint(page == 0 ? kPanelBackParked : kPanelBackShown));
-    panel_next->setPosition(screen_.designPoint(page == kLastPage ? kPanelNextParked : kPanelNextShown));
+    panel_back->setPosition(kit_.designPoint(page == 0 ? kPanelBackParked : kPanelBackShown));
+    panel_next->setPosition(kit_.designPoint(page == kLastPage ? kPanelNextParked : kPanelNextShown));
     for (int slot = 0; slot < kItemsPerPage; ++slot) {
         const int number = page * kItemsPerPage + slot + 1;
-        if (number <= kItemsPerTab) item(tab, number)->setPosition(screen_.designPoint(kPanelSlots[slot]));
+        if (number <= kItemsPerTab) item(tab, number)->setPosition(kit_.designPoint(kPanelSlots[slot]));
     }
 }
 
 void DecorationPanel::parkPage(Tab tab, int page) {
     for (int slot = 0; slot < kItemsPerPage; ++slot) {
         const int number = page * kItemsPerPage + slot + 1;
-        if (number <= kItemsPerTab) item(tab, number)->setPosition(screen_.designPoint(kParkedItem));
+        if (number <= kItemsPerTab) item(tab, number)->setPosition(kit_.designPoint(kParkedItem));
     }
 }
 
 void DecorationPanel::openTab(int tapped) {
-    screen_.playEffect("Button_Click.mp3", false);
+    kit_.playEffect("Button_Click.mp3", false);
     for (Tab tab : kTabs) tabButton(index(tab))->setOpacity(index(tab) == tapped ? 150 : 255);
     for (Tab tab : kTabs) {
         for (int n = 1; n <= kItemsPerTab; ++n) item(tab, n)->setOpacity(255);
     }
-    panel_page = 0;
-    for (Tab tab : kTabs) tab_open[index(tab)] = index(tab) == tapped;
+    panelPage_ = 0;
+    for (Tab tab : kTabs) tabOpen_[index(tab)] = index(tab) == tapped;
     showPage(Tab(tapped), 0);
     for (Tab tab : kTabs) {
         if (index(tab) == tapped) continue;
-        for (int n = 1; n <= kItemsPerTab; ++n) item(tab, n)->setPosition(screen_.designPoint(kParkedItem));
+        for (int n = 1; n <= kItemsPerTab; ++n) item(tab, n)->setPosition(kit_.designPoint(kParkedItem));
     }
 }
 
@@ -213,23 +208,17 @@ void DecorationPanel::putOnFace(Tab tab, int number) {
     const bool isHair = tab == Tab::Hair;
     engine::Log& log = engine::Engine::get().log();
     Sprite* face = isHair ? hair : mouth;
-    screen_.playEffect("Change_Sound.mp3", false);
+    kit_.playEffect("Change_Sound.mp3", false);
     auto sparkle = engine::ParticleEmitter::create("slow_star.plist");
     sparkle->setPosition(face->position());
-    screen_.stretch(*sparkle);
+    kit_.stretch(*sparkle);
     sparkle->setName(isHair ? "hair_sparkle" : "mouth_sparkle");
-    (isHair ? hair_sparkle : mouth_sparkle) = screen_.addChild(std::move(sparkle), 500);
+    (isHair ? hair_sparkle : mouth_sparkle) = kit_.add(std::move(sparkle), 500);
     item(tab, number)->setOpacity(150);
-    if (isHair) {
-        screen_.top_z += 1;
-        log.debug("hair_usew");
-    } else {
-        log.debug("mouth_panel");
-        screen_.top_z += 1;
-    }
+    log.debug("%s", isHair ? "hair_usew" : "mouth_panel");
     face->setVisible(true);
-    face->setImage(numbered(isHair ? "Hair_0%d.png" : "Mouth_Use_0%d.png", number));
-    face->setZOrder(screen_.top_z);
+    face->setImage(kitchen::numbered(isHair ? "Hair_0%d.png" : "Mouth_Use_0%d.png", number));
+    face->setZOrder(kit_.nextTopZ());
 }
 
 }  // namespace assembly

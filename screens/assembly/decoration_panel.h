@@ -6,16 +6,18 @@
 #include <engine/sprite.h>
 
 #include "screens/assembly/part.h"
+#include "screens/assembly/pieces.h"
 
 namespace assembly {
 
 class DecorationPanel : public Part {
 public:
-    using Part::Part;
+    // `pieces` holds the vegetable icons, the items of the vegetables tab.
+    DecorationPanel(Kit& kit, const Pieces& pieces) : Part(kit), pieces_(pieces) {}
 
-    // Thumbnails of the hair and mouth tabs, numbered 1 to 10 (index 0 stays empty).
+    // Thumbnails of the hair and mouth tabs, numbered 1 to 10 (index 0 is thumbnail 1).
     static constexpr int kChoicesPerTab = 10;
-    using ChoiceSet = engine::Sprite * [kChoicesPerTab + 1];
+    using ChoiceSet = engine::Sprite* [kChoicesPerTab];
     // The three tabs, in the order their buttons are tried.
     enum class Tab { Vegetables = 0, Hair = 1, Mouth = 2 };
 
@@ -31,28 +33,27 @@ public:
     void close();
     void parkArrows();
 
-    // A touch, answered while the panel is open; true when it laid a vegetable piece.
-    bool press(engine::Vec2 at);
+    // A touch, answered while the panel is open.
+    void press(engine::Vec2 at);
+    // The panel is open on its vegetables tab, where a touch may lay a vegetable piece.
+    bool vegetablesShown() const;
 
     // The tab and arrow controls.
     engine::Sprite* tabButton(int tab) const;
-    bool tabIdle(int tab) const { return !tab_open[tab]; }
+    bool tabIdle(int tab) const { return !tabOpen_[tab]; }
     void openTab(int tab);
     bool paging() const { return activeTab() >= 0; }
     void nextPage();
     void previousPage();
-    engine::Sprite* hairChoice(int index) const { return hair_choices[index + 1]; }
-    engine::Sprite* mouthChoice(int index) const { return mouth_choices[index + 1]; }
+    engine::Sprite* hairChoice(int index) const { return hair_choices[index]; }
+    engine::Sprite* mouthChoice(int index) const { return mouth_choices[index]; }
     void chooseHair(int index);
     void chooseMouth(int index);
 
     // The numbers are the ones the tests and logs know.
     enum class Step { NotBegun = 0, Open = 1, Closed = 2 };
-    Step decor_open = Step::NotBegun;
-    // Which tab is open, by Tab; at most one.
-    bool tab_open[3] = {};
     // Page of the open tab, 0 to 2.
-    int panel_page = 0;
+    int page() const { return panelPage_; }
 
     engine::Sprite* vegetables_tab = nullptr;
     engine::Sprite* hair_tab = nullptr;
@@ -74,6 +75,12 @@ private:
     void showPage(Tab tab, int page);
     void parkPage(Tab tab, int page);
     void putOnFace(Tab tab, int number);
+
+    const Pieces& pieces_;
+    Step decorStep_ = Step::NotBegun;
+    // Which tab is open, by Tab; at most one.
+    bool tabOpen_[3] = {};
+    int panelPage_ = 0;
 };
 
 }  // namespace assembly

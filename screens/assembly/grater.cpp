@@ -1,6 +1,5 @@
 #include "screens/assembly/grater.h"
 
-#include "screens/Add_Sauce_4_play_area.h"
 #include "screens/controls.h"
 #include "screens/inventory.h"
 
@@ -23,34 +22,34 @@ const kitchen::Control<Grater> kControls[] = {
 }  // namespace
 
 void Grater::build() {
-    kitchen::buildInventory(screen_, *this, kGrater);
+    kit_.build(*this, kGrater);
     cheese_shreds->runAction(engine::repeat(engine::frameAnimation({"cheesee_01.png", "cheesee_02.png"}, 0.2), 50));
 }
 
 void Grater::open() {
-    grater_ready = true;
+    graterReady_ = true;
     grater_button->setVisible(true);
 }
 
-void Grater::press(engine::Vec2 at) {
+bool Grater::press(engine::Vec2 at) {
+    const Use before = graterState_;
     kitchen::pressControls(*this, kControls, at);
+    return graterState_ != before;
 }
 
 void Grater::buttonPressed() {
-    screen_.playEffect("Button_Click.mp3", false);
-    grater_used = Use::Used;
+    kit_.playEffect("Button_Click.mp3", false);
+    graterState_ = Use::Used;
     grater->setVisible(true);
     grater_button->setVisible(false);
-    grater->runAction(engine::moveTo(0.5, screen_.designPoint(468.86, 303.34)));
+    grater->runAction(engine::moveTo(0.5, kit_.designPoint(468.86, 303.34)));
     cheese_block->runAction(engine::sequence(engine::delay(0.5), engine::show()));
-    cheese_block->runAction(engine::sequence(engine::delay(0.5),
-                                             engine::moveTo(5.0, screen_.designPoint(475.85, 347.27)),
-                                             engine::moveTo(5.0, screen_.designPoint(488.83, 300))));
-    screen_.scheduleOnce(&Add_Sauce_4_play_area::cheez_animation, 0.5f);
+    cheese_block->runAction(engine::sequence(engine::delay(0.5), engine::moveTo(5.0, kit_.designPoint(475.85, 347.27)),
+                                             engine::moveTo(5.0, kit_.designPoint(488.83, 300))));
 }
 
 void Grater::startShreds() {
-    grated_cheese->runAction(engine::scaleTo(10.0, screen_.meanFactor()));
+    grated_cheese->runAction(engine::scaleTo(10.0, kit_.meanFactor()));
     cheese_shreds->setVisible(true);
 }
 
@@ -64,8 +63,6 @@ void Grater::finish() {
     cheese_shreds->setVisible(false);
     const engine::Vec2 at = grater->position();
     grater->runAction(engine::moveTo(0.5, {at.x - 1200, at.y}));
-    screen_.next_button->runAction(
-        engine::sequence(engine::delay(0.5), engine::moveTo(0.5, screen_.designPoint(701, 819))));
 }
 
 }  // namespace assembly

@@ -2,8 +2,6 @@
 
 #include <engine/photo.h>
 
-#include "screens/Add_Sauce_4_play_area.h"
-
 namespace assembly {
 
 namespace {
@@ -29,30 +27,30 @@ void Keepsake::take(engine::Node* hidden) {
     // Visibility never changes a hit test, and it comes back before anything else runs.
     const bool wasVisible = hidden && hidden->visible();
     if (hidden) hidden->setVisible(false);
-    const std::string name = engine::takePhoto(screen_, kPhotoArea);
+    const std::string name = kit_.photograph(kPhotoArea);
     if (hidden) hidden->setVisible(wasVisible);
 
-    screen_.playEffect(kShutterSound, false);
-    flash = screen_.addChild(engine::Sprite::create("Flash_White.png"), kFlashZ);
+    kit_.playEffect(kShutterSound, false);
+    flash = kit_.add(engine::Sprite::create("Flash_White.png"), kFlashZ);
     flash->setName("flash");
-    flash->setPosition(screen_.designPoint(384, 512));
+    flash->setPosition(kit_.designPoint(384, 512));
     const engine::Size white = flash->contentSize();
-    flash->setScaleX(screen_.window_size.width / white.width);
-    flash->setScaleY(screen_.window_size.height / white.height);
+    flash->setScaleX(kit_.windowSize().width / white.width);
+    flash->setScaleY(kit_.windowSize().height / white.height);
     flash->runAction(engine::fadeTo(0.6, 0));
 
     engine::forgetDroppedPhotos();
     const std::string file = name.empty() ? "" : engine::loadPhoto(name);
     if (file.empty()) return;
-    keepsake_photo = screen_.addChild(engine::Sprite::create("Photo_Frame.png"), kPhotoZ);
+    keepsake_photo = kit_.add(engine::Sprite::create("Photo_Frame.png"), kPhotoZ);
     keepsake_photo->setName("keepsake_photo");
     auto photo = engine::Sprite::create(file);
     photo->setName("photo");
     photo->setPosition(kPhotoInFrame);
     keepsake_photo->addChild(std::move(photo), 0);
-    screen_.placeAt(*keepsake_photo, {kPhotoArea.x + kPhotoArea.width / 2, kPhotoArea.y + kPhotoArea.height / 2});
-    const float mean = screen_.meanFactor();
-    keepsake_photo->runAction(engine::sequence(engine::delay(0.4), engine::moveTo(0.8, screen_.designPoint(kCorner))));
+    kit_.placeAt(*keepsake_photo, {kPhotoArea.x + kPhotoArea.width / 2, kPhotoArea.y + kPhotoArea.height / 2});
+    const float mean = kit_.meanFactor();
+    keepsake_photo->runAction(engine::sequence(engine::delay(0.4), engine::moveTo(0.8, kit_.designPoint(kCorner))));
     keepsake_photo->runAction(engine::sequence(engine::delay(0.4), engine::scaleTo(0.8, kCornerScale * mean)));
     keepsake_photo->runAction(engine::sequence(engine::delay(0.4), engine::rotateTo(0.8, kCornerTilt)));
 }

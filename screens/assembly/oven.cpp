@@ -1,6 +1,5 @@
 #include "screens/assembly/oven.h"
 
-#include "screens/Add_Sauce_4_play_area.h"
 #include "screens/controls.h"
 #include "screens/inventory.h"
 
@@ -29,26 +28,25 @@ const kitchen::Control<Oven> kControls[] = {
 }  // namespace
 
 void Oven::build() {
-    kitchen::buildInventory(screen_, *this, kBack);
+    kit_.build(*this, kBack);
     auto fire = engine::ParticleEmitter::create("pizz_oven_parti_new.plist");
-    fire->setPosition(screen_.designPoint(402.97, 454.10));
-    screen_.stretch(*fire);
+    fire->setPosition(kit_.designPoint(402.97, 454.10));
+    kit_.stretch(*fire);
     fire->setVisible(false);
     fire->setName("oven_fire");
-    oven_fire = screen_.addChild(std::move(fire), 1010);
-    kitchen::buildInventory(screen_, *this, kFront);
+    oven_fire = kit_.add(std::move(fire), 1010);
+    kit_.build(*this, kFront);
 }
 
 void Oven::open() {
-    oven_on = true;
+    ovenOn_ = true;
     oven_fire->setVisible(true);
     for (engine::Sprite* shown : {oven, oven_pizza, oven_door_open, oven_door_closed, oven_button}) {
         shown->setVisible(true);
     }
-    // The pizza hops in place, the red button pulses and arms after 2 s.
-    oven_pizza->runAction(engine::sequence(engine::jumpTo(1.0, screen_.designPoint(407.96, 503.01), 10, 4)));
-    screen_.scheduleOnce(&Add_Sauce_4_play_area::red_method, 2.0f);
-    const float mean = screen_.meanFactor();
+    // The pizza hops in place, the red button pulses until it arms.
+    oven_pizza->runAction(engine::sequence(engine::jumpTo(1.0, kit_.designPoint(407.96, 503.01), 10, 4)));
+    const float mean = kit_.meanFactor();
     oven_button->runAction(
         engine::repeatForever(engine::sequence(engine::scaleTo(0.3, 1.5f * mean), engine::scaleTo(0.3, mean))));
 }
@@ -59,16 +57,17 @@ void Oven::hide() {
     }
 }
 
-void Oven::press(engine::Vec2 at) {
+bool Oven::press(engine::Vec2 at) {
+    const Button before = buttonState_;
     kitchen::pressControls(*this, kControls, at);
+    return buttonState_ != before;
 }
 
 void Oven::buttonPressed() {
-    screen_.playEffect("Button_Click.mp3", false);
-    oven_button_ready = Button::Pressed;
+    kit_.playEffect("Button_Click.mp3", false);
+    buttonState_ = Button::Pressed;
     oven_fire->setVisible(false);
-    screen_.next_button->setPosition(screen_.designPoint(701, 819));
-    oven_button->runAction(engine::sequence(engine::scaleTo(0.1, screen_.meanFactor())));
+    oven_button->runAction(engine::sequence(engine::scaleTo(0.1, kit_.meanFactor())));
     oven_door_closed->setVisible(false);
     oven_door_open->setVisible(true);
     oven_button->setVisible(false);

@@ -17,20 +17,22 @@ public:
     void build();
     // The oven stage begins: the oven shows, the fire burns, the button pulses until armed.
     void open();
-    // Called by the screen's red_method timer.
-    void arm() { oven_button_ready = Button::Armed; }
+    // Called by the screen's red_method timer, 2 s after the stage begins.
+    void arm() { buttonState_ = Button::Armed; }
     // The grater stage hides the oven.
     void hide();
-    void press(engine::Vec2 at);
+    // A touch; true when it pressed the red button, which ends the baking.
+    bool press(engine::Vec2 at);
 
     // The red button's control.
-    bool armed() const { return oven_on && oven_button_ready == Button::Armed; }
+    bool armed() const { return ovenOn_ && buttonState_ == Button::Armed; }
+    // The oven burns and its button is not armed yet.
+    bool arming() const { return ovenOn_ && buttonState_ == Button::NotArmed; }
     void buttonPressed();
 
     // The numbers are the ones the tests and logs know.
     enum class Button { NotArmed = 0, Armed = 1, Pressed = 2 };
-    bool oven_on = false;
-    Button oven_button_ready = Button::NotArmed;
+    Button buttonState() const { return buttonState_; }
 
     engine::Sprite* oven = nullptr;
     engine::Sprite* oven_pizza = nullptr;
@@ -38,6 +40,10 @@ public:
     engine::Sprite* oven_door_open = nullptr;
     engine::Sprite* oven_door_closed = nullptr;
     engine::Sprite* oven_button = nullptr;
+
+private:
+    bool ovenOn_ = false;
+    Button buttonState_ = Button::NotArmed;
 };
 
 }  // namespace assembly

@@ -1,17 +1,16 @@
 #pragma once
-// What every part of the assembly station starts from: the screen it builds in, whose kit
-// (design points, stretch, sounds, timers) it uses.
+// What every part of the assembly station starts from: the kit of its screen.
 
-class Add_Sauce_4_play_area;
+#include "screens/assembly/kit.h"
 
 namespace assembly {
 
 class Part {
 public:
-    explicit Part(Add_Sauce_4_play_area& screen) : screen_(screen) {}
+    explicit Part(Kit& kit) : kit_(kit) {}
 
 protected:
-    Add_Sauce_4_play_area& screen_;
+    Kit& kit_;
 };
 
 }  // namespace assembly

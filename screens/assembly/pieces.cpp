@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "screens/Add_Sauce_4_play_area.h"
-#include "screens/assembly/numbered.h"
 #include "screens/controls.h"
 #include "screens/globals.h"
 #include "screens/inventory.h"
@@ -99,39 +97,33 @@ const kitchen::ControlFamily<Pieces> kPlateControls = {Pieces::kCheeseCount, &Pi
 }  // namespace
 
 void Pieces::buildCheese() {
-    kitchen::buildInventory(screen_, *this, kPlates);
+    kit_.build(*this, kPlates);
     // The cheese families are built in check order.
-    for (const CheeseRow& row : kCheeses) buildFamily(this->*row.pieces, row.name, row.image);
+    for (const CheeseRow& row : kCheeses) buildFamily(row.pieces, row.name, row.image);
 }
 
 void Pieces::buildIcons() {
-    kitchen::buildInventory(screen_, *this, kIcons);
+    kit_.build(*this, kIcons);
 }
 
 void Pieces::buildVegetables() {
-    for (const VegetableRow& row : kVegetables) buildFamily(this->*row.pieces, row.name, row.image);
+    for (const VegetableRow& row : kVegetables) buildFamily(row.pieces, row.name, row.image);
 }
 
-void Pieces::buildFamily(PieceFamily& family, const char* name, const char* image) {
-    for (int n = 1; n <= kPiecesPerFamily; ++n) {
-        auto piece = Sprite::create(image);
-        piece->setPosition(screen_.designPoint(kUnusedPiecePlace));
-        screen_.stretch(*piece);
-        piece->setOpacity(0);
-        piece->setName(numbered((std::string(name) + "_%d").c_str(), n));
-        family[n] = screen_.addChild(std::move(piece), 0);
-    }
-    for (int n = 1; n <= kPieceSpots; ++n) family[n]->setPosition(screen_.designPoint(kPieceSpotPoints[n - 1]));
+// Every piece waits transparent; the unused ones far off the canvas.
+void Pieces::buildFamily(PieceFamily Pieces::*family, const char* name, const char* image) {
+    kit_.build(*this, kitchen::FamilyRow<Pieces, kPiecesPerFamily>{family, name, image, kPieceSpotPoints, kPieceSpots,
+                                                                   kUnusedPiecePlace, 1.0f, 0});
 }
 
 void Pieces::openCheese() {
-    cheese_open = CheeseStep::Open;
+    cheeseStep_ = CheeseStep::Open;
     // A fresh set of plates, shown; the first set stays hidden for good.
-    for (engine::Node* shown : kitchen::buildInventory(screen_, *this, kPlates)) shown->setVisible(true);
+    for (engine::Node* shown : kit_.build(*this, kPlates)) shown->setVisible(true);
 }
 
 void Pieces::closeCheese() {
-    cheese_open = CheeseStep::Closed;
+    cheeseStep_ = CheeseStep::Closed;
     for (const CheeseRow& row : kCheeses) (this->*row.plate)->setVisible(false);
 }
 
@@ -148,26 +140,33 @@ Sprite* Pieces::plate(int cheese) const {
 }
 
 bool Pieces::pressCheese(Vec2 at) {
-    if (cheese_open != CheeseStep::Open) return false;
+    if (cheeseStep_ != CheeseStep::Open) return false;
     engine::Engine::get().log().debug("1111");
     kitchen::pressControls(*this, kPlateControls, at);
     for (int cheese = 0; cheese < kCheeseCount; ++cheese) {
-        if (cheese_chosen[cheese]) return layPiece(this->*kCheeses[cheese].pieces, at, cheese);
+        if (cheeseChosen_[cheese]) return layPiece(this->*kCheeses[cheese].pieces, at, cheese);
+    }
+    return false;
+}
+
+bool Pieces::cheeseChosen() const {
+    for (bool chosen : cheeseChosen_) {
+        if (chosen) return true;
     }
     return false;
 }
 
 void Pieces::chooseCheese(int cheese) {
-    screen_.playEffect("Button_Click.mp3", false);
-    chooseOnly(cheese_chosen, kCheeseCount, cheese, [this](int other) { return plate(other); });
+    kit_.playEffect("Button_Click.mp3", false);
+    chooseOnly(cheeseChosen_, kCheeseCount, cheese, [this](int other) { return plate(other); });
     engine::Engine::get().log().debug("%s", kCheeses[cheese].chosenLog);
 }
 
 bool Pieces::pressVegetables(Vec2 at) {
     // Each vegetable in turn is chosen if its icon is hit, then lays if it is the chosen one.
     for (int vegetable = 0; vegetable < kVegetableCount; ++vegetable) {
-        if (!vegetable_chosen[vegetable] && kitchen::hits(icon(vegetable), at)) chooseVegetable(vegetable);
-        if (vegetable_chosen[vegetable] &&
+        if (!vegetableChosen_[vegetable] && kitchen::hits(icon(vegetable), at)) chooseVegetable(vegetable);
+        if (vegetableChosen_[vegetable] &&
             layPiece(this->*kVegetables[vegetable].pieces, at, kCheeseCount + vegetable)) {
             return true;
         }
@@ -176,25 +175,26 @@ bool Pieces::pressVegetables(Vec2 at) {
 }
 
 void Pieces::chooseVegetable(int vegetable) {
-    screen_.playEffect("touch_4.mp3", false);
-    chooseOnly(vegetable_chosen, kVegetableCount, vegetable, [this](int other) { return icon(other); });
+    kit_.playEffect("touch_4.mp3", false);
+    chooseOnly(vegetableChosen_, kVegetableCount, vegetable, [this](int other) { return icon(other); });
 }
 
 // Lays the lowest-numbered piece of `family` under the touch; `familyIndex` counts the cheeses
 // first, then the vegetables. Returns true when a piece was laid.
 bool Pieces::layPiece(PieceFamily& family, Vec2 at, int familyIndex) {
-    const int number = kitchen::firstHit(family, at, 1);
-    if (number < 0) return false;
-    Sprite* piece = family[number];
+    const int index = kitchen::firstHit(family, at);
+    if (index < 0) return false;
+    Sprite* piece = family[index];
+    const int number = index + 1;
     const bool cheese = familyIndex < kCheeseCount;
     engine::Log& log = engine::Engine::get().log();
 
-    screen_.playEffect("Change_Sound.mp3", false);
+    kit_.playEffect("Change_Sound.mp3", false);
     auto effect = engine::ParticleEmitter::create(cheese ? "sparkles (1).plist" : "slow_star.plist");
     effect->setPosition(piece->position());
-    screen_.stretch(*effect, cheese ? 0.5f : 1.0f);
+    kit_.stretch(*effect, cheese ? 0.5f : 1.0f);
     effect->setName(cheese ? "cheese_sparkle" : "topping_sparkle");
-    engine::ParticleEmitter* added = screen_.addChild(std::move(effect), cheese ? 200 : 500);
+    engine::ParticleEmitter* added = kit_.add(std::move(effect), cheese ? 200 : 500);
     (cheese ? cheese_sparkle : topping_sparkle) = added;
     const LaidLog laidLog = cheese ? kCheeses[familyIndex].laidLog : LaidLog::Plain;
     if (cheese && laidLog == LaidLog::Cheddar) {
@@ -202,15 +202,15 @@ bool Pieces::layPiece(PieceFamily& family, Vec2 at, int familyIndex) {
         pass_chack = pass_value;
     }
     piece->setOpacity(255);
-    screen_.top_z += 1;
-    piece->setZOrder(screen_.top_z);
+    const int z = kit_.nextTopZ();
+    piece->setZOrder(z);
     if (!cheese) {
-        log.debug("var_111111---->>>%d", screen_.top_z);
+        log.debug("var_111111---->>>%d", z);
     } else if (laidLog == LaidLog::Cheddar) {
-        log.debug("var_1---->%d", screen_.top_z);
+        log.debug("var_1---->%d", z);
         log.debug("pass_value-->>>%d", pass_value);
     } else if (laidLog == LaidLog::Fontina) {
-        log.debug("var_1---->%d", screen_.top_z);
+        log.debug("var_1---->%d", z);
         log.debug("quorb");
     } else {
         log.debug("quorb");

@@ -13,7 +13,7 @@ class Pieces : public Part {
 public:
     using Part::Part;
 
-    // Pieces are numbered 1 to 50 (index 0 stays empty); 1 to 32 lie on the pizza's spots.
+    // Pieces are numbered 1 to 50 (index 0 is piece 1); 1 to 32 lie on the pizza's spots.
     static constexpr int kPiecesPerFamily = 50;
     static constexpr int kPieceSpots = 32;
     // Where piece n of every family lies on the pizza (design points; index 0 is spot 1).
@@ -28,7 +28,7 @@ public:
     };
     static constexpr int kCheeseCount = 5;
     static constexpr int kVegetableCount = 10;
-    using PieceFamily = engine::Sprite * [kPiecesPerFamily + 1];
+    using PieceFamily = engine::Sprite* [kPiecesPerFamily];
 
     // Building, in the screen's drawing order: the plates and cheese pieces, the vegetable icons
     // (the panel's items of its vegetables tab), the vegetable pieces.
@@ -51,16 +51,15 @@ public:
 
     // The cheese plates' controls.
     engine::Sprite* plate(int cheese) const;
-    bool plateFree(int cheese) const { return !cheese_chosen[cheese]; }
+    bool plateFree(int cheese) const { return !cheeseChosen_[cheese]; }
     void chooseCheese(int cheese);
 
     // The numbers are the ones the tests and logs know.
     enum class CheeseStep { NotBegun = 0, Open = 1, Closed = 10 };
-    CheeseStep cheese_open = CheeseStep::NotBegun;
-    // Cheddar, fontina, mozarella, buratta, ricotta: at most one is chosen.
-    bool cheese_chosen[kCheeseCount] = {};
-    // One per vegetable in icon order: at most one is chosen.
-    bool vegetable_chosen[kVegetableCount] = {};
+    // The cheese stage is under way.
+    bool cheeseOpen() const { return cheeseStep_ == CheeseStep::Open; }
+    // A cheese plate has been chosen.
+    bool cheeseChosen() const;
 
     engine::Sprite* buratta_plate = nullptr;
     engine::Sprite* cheddar_plate = nullptr;
@@ -97,9 +96,15 @@ public:
     engine::ParticleEmitter* topping_sparkle = nullptr;
 
 private:
-    void buildFamily(PieceFamily& family, const char* name, const char* image);
+    void buildFamily(PieceFamily Pieces::*family, const char* name, const char* image);
     void chooseVegetable(int vegetable);
     bool layPiece(PieceFamily& family, engine::Vec2 at, int familyIndex);
+
+    CheeseStep cheeseStep_ = CheeseStep::NotBegun;
+    // Cheddar, fontina, mozarella, buratta, ricotta: at most one is chosen.
+    bool cheeseChosen_[kCheeseCount] = {};
+    // One per vegetable in icon order: at most one is chosen.
+    bool vegetableChosen_[kVegetableCount] = {};
 };
 
 }  // namespace assembly

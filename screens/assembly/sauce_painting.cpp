@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screens/Add_Sauce_4_play_area.h"
 #include "screens/controls.h"
 #include "screens/inventory.h"
 
@@ -33,59 +32,59 @@ const kitchen::Control<SaucePainting> kControls[] = {
 
 void SaucePainting::build() {
     // The finger paints anywhere on the canvas, in layer coordinates.
-    auto stencil = engine::DotCanvas::create(screen_.window_size);
+    auto stencil = engine::DotCanvas::create(kit_.windowSize());
     stencil->setName("sauce_stencil");
     sauce_stencil = stencil.get();
     auto region = engine::ClippingRegion::create(std::move(stencil));
     region->setName("sauce_region");
     // At the layer's origin with no scale, so stencil and layer coordinates coincide.
     region->setAnchor({0, 0});
-    engine::ClippingRegion* clip = screen_.addChild(std::move(region), 0);
+    engine::ClippingRegion* clip = kit_.add(std::move(region), 0);
     auto picture = engine::Sprite::create("Plate_Mix.png");
     picture->setName("sauce_layer");
     sauce_layer = clip->addChild(std::move(picture), 0);
     const engine::Rect box = sauce_layer->boundingBox();
     clip->setContentSize({box.width, box.height});
-    sauce_layer->setPosition(screen_.designPoint(371, 265));
+    sauce_layer->setPosition(kit_.designPoint(371, 265));
 
-    kitchen::buildInventory(screen_, *this, kTool);
+    kit_.build(*this, kTool);
     sauce_tool->runAction(kitchen::KitchenScreen::blink());
 }
 
 void SaucePainting::press(const engine::Touch& touch) {
-    const bool wasHeld = sauce_state == State::Held;
+    const bool wasHeld = sauceState_ == State::Held;
     kitchen::pressControls(*this, kControls, touch.location);
-    if (!wasHeld && sauce_state == State::Held) holder_ = touch.id;
+    if (!wasHeld && sauceState_ == State::Held) holder_ = touch.id;
 }
 
 void SaucePainting::pickUp(engine::Vec2 at) {
-    sauce_state = State::Held;
+    sauceState_ = State::Held;
     paint(at);
     sauce_tool->stopAllActions();
     sauce_tool->setOpacity(255);
-    sauce_tool->runAction(screen_.pressPulse());
+    sauce_tool->runAction(kit_.pressPulse());
 }
 
 void SaucePainting::follow(const engine::Touch& touch) {
-    if (sauce_state != State::Held || touch.id != holder_) return;
+    if (sauceState_ != State::Held || touch.id != holder_) return;
     sauce_tool->setPosition(touch.location);
     strokeTo(touch.location);
 }
 
 void SaucePainting::letGo(const engine::Touch& touch) {
-    if (sauce_state != State::Held || touch.id != holder_) return;
-    sauce_state = State::AtHome;
-    sauce_tool->setPosition(screen_.designPoint(kToolHome));
+    if (sauceState_ != State::Held || touch.id != holder_) return;
+    sauceState_ = State::AtHome;
+    sauce_tool->setPosition(kit_.designPoint(kToolHome));
 }
 
 void SaucePainting::close() {
-    sauce_state = State::Closed;
+    sauceState_ = State::Closed;
     sauce_tool->setVisible(false);
-    sauce_tool->setPosition(screen_.designPoint(kToolParked));
+    sauce_tool->setPosition(kit_.designPoint(kToolParked));
 }
 
 void SaucePainting::strokeTo(engine::Vec2 to) {
-    const engine::Vec2 from = last_dot_;
+    const engine::Vec2 from = lastDot_;
     const engine::Vec2 way = to - from;
     const float gaps = std::min(std::ceil(std::hypot(way.x, way.y) / kDotSpacing), kMostDotsPerMove);
     for (int dot = 1; dot < gaps; ++dot) paint(from + way * (static_cast<float>(dot) / gaps));
@@ -94,7 +93,7 @@ void SaucePainting::strokeTo(engine::Vec2 to) {
 
 void SaucePainting::paint(engine::Vec2 at) {
     sauce_stencil->drawDot(at, kBrushRadius, {255, 255, 255, 255});
-    last_dot_ = at;
+    lastDot_ = at;
 }
 
 }  // namespace assembly

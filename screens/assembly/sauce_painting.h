@@ -26,13 +26,13 @@ public:
 
     // The numbers are the ones the tests and logs know.
     enum class State { AtHome = 0, Held = 1, Closed = 3 };
-    State sauce_state = State::AtHome;
+    State state() const { return sauceState_; }
     engine::DotCanvas* sauce_stencil = nullptr;
     engine::Sprite* sauce_layer = nullptr;
     engine::Sprite* sauce_tool = nullptr;
 
     // The tool's control.
-    bool atHome() const { return sauce_state == State::AtHome; }
+    bool atHome() const { return sauceState_ == State::AtHome; }
     void pickUp(engine::Vec2 at);
 
 private:
@@ -43,7 +43,8 @@ private:
     // The finger holding the tool, while it is held.
     int holder_ = 0;
     // Where the last dot went: the next stretch of the stroke starts there.
-    engine::Vec2 last_dot_{};
+    engine::Vec2 lastDot_{};
+    State sauceState_ = State::AtHome;
 };
 
 }  // namespace assembly

@@ -1,8 +1,5 @@
 #include "screens/assembly/serving.h"
 
-#include "screens/Add_Sauce_4_play_area.h"
-#include "screens/Loading_Ad_Screen.h"
-#include "screens/assembly/numbered.h"
 #include "screens/controls.h"
 #include "screens/globals.h"
 #include "screens/inventory.h"
@@ -29,22 +26,21 @@ const kitchen::InventoryRow<Serving> kTable[] = {
 struct LookRow {
     Sprite* Serving::*button;
     Sprite* Serving::*item;
-    int Serving::*choice;
     const char* pattern;
 };
 
 const LookRow kLooks[] = {
-    {&Serving::decoration_button, &Serving::table_decoration, &Serving::decoration_choice, "Decoration_0%d.png"},
-    {&Serving::napkin_button, &Serving::napkin, &Serving::napkin_choice, "Napkin_0%d.png"},
-    {&Serving::glass_button, &Serving::glass, &Serving::glass_choice, "Glass_Drink_0%d.png"},
-    {&Serving::straw_button, &Serving::straw, &Serving::straw_choice, "Straw_0%d.png"},
+    {&Serving::decoration_button, &Serving::table_decoration, "Decoration_0%d.png"},
+    {&Serving::napkin_button, &Serving::napkin, "Napkin_0%d.png"},
+    {&Serving::glass_button, &Serving::glass, "Glass_Drink_0%d.png"},
+    {&Serving::straw_button, &Serving::straw, "Straw_0%d.png"},
 };
 constexpr int kLookCount = 5;
 
 const kitchen::ControlFamily<Serving> kButtonControls = {4, &Serving::button, &Serving::buttonAnswers,
                                                          &Serving::nextLook};
 
-// Where the serving objects slide to when the table is laid (Next comes with them).
+// Where the serving objects slide to when the table is laid.
 struct Place {
     Sprite* Serving::*sprite;
     Vec2 at;
@@ -66,33 +62,31 @@ constexpr Vec2 kParked = {2000, 2000};
 }  // namespace
 
 void Serving::build() {
-    kitchen::buildInventory(screen_, *this, kTable);
+    kit_.build(*this, kTable);
 }
 
 void Serving::open() {
-    serving_open = Step::Open;
-    screen_.next_button->runAction(engine::moveTo(1.0, screen_.designPoint(701, 819)));
+    servingStep_ = Step::Open;
     for (const Place& place : kPlaces) {
-        (this->*place.sprite)->runAction(engine::moveTo(1.0, screen_.designPoint(place.at)));
+        (this->*place.sprite)->runAction(engine::moveTo(1.0, kit_.designPoint(place.at)));
     }
     Which_View = 4;
-    ad_overlay = Loading_Ad_Screen::layOver(screen_);
+    ad_overlay = kit_.layAdOver();
 }
 
 void Serving::finale() {
-    serving_open = Step::Closed;
-    screen_.playEffect("kids_arrive.mp3", true);
-    for (Sprite* parked : {screen_.next_button, decoration_button, glass_button, napkin_button, straw_button}) {
+    servingStep_ = Step::Closed;
+    kit_.playEffect("kids_arrive.mp3", true);
+    for (Sprite* parked : {decoration_button, glass_button, napkin_button, straw_button}) {
         // A serving move-in still running would bring it back onto the table.
         parked->stopAllActions();
-        parked->setPosition(screen_.designPoint(kParked));
+        parked->setPosition(kit_.designPoint(kParked));
     }
-    screen_.home_button->runAction(engine::moveTo(2.0, screen_.designPoint(701, 819)));
     auto stars = engine::ParticleEmitter::create("star123.plist");
-    stars->setPosition(screen_.designPoint(384, 512));
-    screen_.stretch(*stars);
+    stars->setPosition(kit_.designPoint(384, 512));
+    kit_.stretch(*stars);
     stars->setName("finale_stars");
-    finale_stars = screen_.addChild(std::move(stars), 500);
+    finale_stars = kit_.add(std::move(stars), 500);
     keepsake.take(ad_overlay);
 }
 
@@ -107,13 +101,13 @@ Sprite* Serving::button(int item) const {
 void Serving::nextLook(int item) {
     const LookRow& row = kLooks[item];
     Sprite* pressed = this->*row.button;
-    screen_.playEffect("Change_Sound.mp3", false);
-    const float mean = screen_.meanFactor();
+    kit_.playEffect("Change_Sound.mp3", false);
+    const float mean = kit_.meanFactor();
     pressed->runAction(engine::sequence(engine::scaleTo(0.2, 0.6f * mean), engine::scaleTo(0.2, 0.7f * mean)));
-    int& choice = this->*row.choice;
+    int& choice = looks_[item];
     choice += 1;
     if (choice > kLookCount) choice = 1;
-    (this->*row.item)->setImage(numbered(row.pattern, choice));
+    (this->*row.item)->setImage(kitchen::numbered(row.pattern, choice));
     engine::Engine::get().log().debug("%d", choice);
 }
 

@@ -129,7 +129,7 @@ TEST_F(DriverTest, ASleepingHostIsToldWhenTheNextStepIsDue) {
 }
 
 TEST_F(DriverTest, BackgroundFreezesTimersActionsAndAudioAndTheTimeAwayIsNotStepped) {
-    new LoggingApp;  // one that leaves the frame loop running: the driver freezes the game itself
+    new LoggingApp;  // an app that does nothing of its own on the way out: the driver freezes the game
     engine::Node* node = scene->addChild(std::make_unique<engine::Node>());
     node->runAction(engine::moveTo(1, {100, 0}));
     node->runAction(engine::sequence(engine::delay(1), engine::callBack([this] { log.push_back("timed"); })));

@@ -14,10 +14,10 @@ protected:
         while (screen()->stage < stage) {
             if (screen()->stage == Stage::Oven) {
                 host.wait(2.1);
-                tapOn(screen()->baking.oven_button);
+                tapOn(screen()->oven.oven_button);
             }
             if (screen()->stage == Stage::Grater) {
-                tapOn(screen()->grating.grater_button);
+                tapOn(screen()->grater.grater_button);
                 host.wait(11.5);
             }
             next();

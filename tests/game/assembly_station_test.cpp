@@ -26,7 +26,7 @@ protected:
         logs.pop_back();  // the touch-location line
         return logs;
     }
-    static engine::Vec2 spot(const assembly::Pieces::PieceFamily& family, int n) { return family[n]->position(); }
+    static engine::Vec2 spot(const assembly::Pieces::PieceFamily& family, int n) { return family[n - 1]->position(); }
 };
 
 TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
@@ -70,10 +70,10 @@ TEST_F(AssemblyStation, FreshScreenWaitsForSauceWithNextInPlace) {
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819.49f}));
     EXPECT_GT(a->sauce.sauce_tool->runningActionCount(), 0u);
     EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 0u);
-    EXPECT_EQ(a->pieces.cheddar_pieces[1]->opacity(), 0);
-    EXPECT_EQ(a->pieces.cheddar_pieces[1]->position(), (engine::Vec2{323.10f, 345.27f}));
-    EXPECT_EQ(a->pieces.yellow_pepper_pieces[33]->position(), (engine::Vec2{20000, 20000}));
-    EXPECT_EQ(a->decoration.hair_choices[10]->imageName(), "Panel_Hair_010.png");
+    EXPECT_EQ(a->pieces.cheddar_pieces[0]->opacity(), 0);
+    EXPECT_EQ(a->pieces.cheddar_pieces[0]->position(), (engine::Vec2{323.10f, 345.27f}));
+    EXPECT_EQ(a->pieces.yellow_pepper_pieces[32]->position(), (engine::Vec2{20000, 20000}));
+    EXPECT_EQ(a->decoration.hair_choices[9]->imageName(), "Panel_Hair_010.png");
     EXPECT_EQ(a->sauce.sauce_layer->position(), (engine::Vec2{371, 265}));
     EXPECT_EQ(a->sauce.sauce_layer->scaleX(), 1.0f);
 }
@@ -83,7 +83,7 @@ TEST_F(AssemblyStation, SaucePaintsDotsUnderTheFingerAndTheToolGoesHome) {
     const engine::Vec2 home = a->sauce.sauce_tool->position();
     const engine::Vec2 at = centreOf(a->sauce.sauce_tool);
     host.down(at.x, at.y);
-    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::Held);
+    EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::Held);
     EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 1u);
     EXPECT_TRUE(a->sauce.sauce_stencil->covers({at.x + 29, at.y}));
     EXPECT_FALSE(a->sauce.sauce_stencil->covers({at.x + 31, at.y}));
@@ -92,7 +92,7 @@ TEST_F(AssemblyStation, SaucePaintsDotsUnderTheFingerAndTheToolGoesHome) {
     EXPECT_EQ(a->sauce.sauce_tool->position(), (engine::Vec2{700, 819}));
     EXPECT_EQ(a->stage, Assembly::Stage::Sauce) << "painting over Next does not press it";
     host.up(700, 819);
-    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
+    EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::AtHome);
     EXPECT_EQ(a->sauce.sauce_tool->position(), home);
     for (const engine::Vec2 painted : {engine::Vec2{373, 266}, engine::Vec2{536.5f, 542.5f}, engine::Vec2{700, 819}}) {
         EXPECT_TRUE(a->sauce.sauce_stencil->covers(painted)) << painted.x << "," << painted.y;
@@ -136,7 +136,7 @@ TEST_F(AssemblyStation, NextWhileAFingerHoldsTheToolClosesTheSauceStep) {
     host.down(nextAt.x, nextAt.y, 1);
     host.up(nextAt.x, nextAt.y, 1);
     EXPECT_EQ(a->stage, Assembly::Stage::Cheese);
-    EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::Closed);
+    EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::Closed);
     host.move(300, 300);
     host.up(300, 300);
     EXPECT_EQ(a->sauce.sauce_tool->position(), (engine::Vec2{2000, 2000}));
@@ -159,7 +159,7 @@ TEST_F(AssemblyStation, EachCheeseLaysItsOwnPiecesWithItsOwnLogLines) {
     struct Case {
         engine::Sprite* plate;
         assembly::Pieces::PieceFamily& pieces;
-        std::vector<std::string> logs;  // with top_z 1 and piece 7 on spot 7
+        std::vector<std::string> logs;  // with the top z-order 1 and piece 7 on spot 7
         bool setsPassValue;
     };
     const Case cases[] = {
@@ -175,16 +175,16 @@ TEST_F(AssemblyStation, EachCheeseLaysItsOwnPiecesWithItsOwnLogLines) {
         pass_value = pass_chack = -1;
         // The lowest-numbered piece whose box holds spot 7's centre.
         int expected = 1;
-        while (!c.pieces[expected]->boundingBox().contains(spot(c.pieces, 7))) ++expected;
+        while (!c.pieces[expected - 1]->boundingBox().contains(spot(c.pieces, 7))) ++expected;
         std::vector<std::string> logs = logsOfTap(spot(c.pieces, 7));
         std::vector<std::string> want = c.logs;
         for (std::string& line : want) {
-            if (line == "var_1---->%") line = "var_1---->" + std::to_string(a->top_z);
+            if (line == "var_1---->%") line = "var_1---->" + std::to_string(a->topZ());
             if (line == "pass_value-->>>7") line = "pass_value-->>>" + std::to_string(expected);
         }
-        EXPECT_EQ(logs, want) << c.pieces[1]->name();
-        EXPECT_EQ(c.pieces[expected]->opacity(), 255);
-        EXPECT_EQ(c.pieces[expected]->zOrder(), a->top_z);
+        EXPECT_EQ(logs, want) << c.pieces[0]->name();
+        EXPECT_EQ(c.pieces[expected - 1]->opacity(), 255);
+        EXPECT_EQ(c.pieces[expected - 1]->zOrder(), a->topZ());
         EXPECT_EQ(pass_value, c.setsPassValue ? expected : -1);
         EXPECT_EQ(pass_chack, pass_value);
     }
@@ -204,35 +204,35 @@ TEST_F(AssemblyStation, OnlyTheLowestNumberedPieceUnderATapIsLaidAndNeverPastSpo
             };
             if (std::any_of(std::begin(plates), std::end(plates), onPlate)) continue;
             int before = 0;
-            for (int n = 1; n <= 50; ++n) before += a->pieces.cheddar_pieces[n]->opacity() == 255;
+            for (int n = 1; n <= 50; ++n) before += a->pieces.cheddar_pieces[n - 1]->opacity() == 255;
             host.tap(static_cast<float>(x), static_cast<float>(y));
             int lowest = 0;
             for (int n = 50; n >= 1; --n) {
-                if (a->pieces.cheddar_pieces[n]->boundingBox().contains({float(x), float(y)})) lowest = n;
+                if (a->pieces.cheddar_pieces[n - 1]->boundingBox().contains({float(x), float(y)})) lowest = n;
             }
             int after = 0;
-            for (int n = 1; n <= 50; ++n) after += a->pieces.cheddar_pieces[n]->opacity() == 255;
+            for (int n = 1; n <= 50; ++n) after += a->pieces.cheddar_pieces[n - 1]->opacity() == 255;
             if (lowest) {
-                EXPECT_EQ(a->pieces.cheddar_pieces[lowest]->zOrder(), a->top_z);
+                EXPECT_EQ(a->pieces.cheddar_pieces[lowest - 1]->zOrder(), a->topZ());
             }
             EXPECT_LE(after - before, 1);
         }
     }
-    for (int n = 33; n <= 50; ++n) EXPECT_EQ(a->pieces.cheddar_pieces[n]->opacity(), 0) << n;
+    for (int n = 33; n <= 50; ++n) EXPECT_EQ(a->pieces.cheddar_pieces[n - 1]->opacity(), 0) << n;
 }
 
 TEST_F(AssemblyStation, ATapBeforeAnyChoiceLaysNothingAndALaidPieceLaidAgainRises) {
     reachStage(Assembly::Stage::Cheese);
     Assembly* a = screen();
     host.tap(spot(a->pieces.cheddar_pieces, 10).x, spot(a->pieces.cheddar_pieces, 10).y);
-    EXPECT_EQ(a->top_z, 0);
+    EXPECT_EQ(a->topZ(), 0);
     chooseCheese(a->pieces.cheddar_plate);
     const engine::Vec2 at = spot(a->pieces.cheddar_pieces, 1);
     host.tap(at.x, at.y);
     host.tap(spot(a->pieces.cheddar_pieces, 2).x, spot(a->pieces.cheddar_pieces, 2).y);
     host.tap(at.x, at.y);
-    EXPECT_EQ(a->top_z, 3);
-    EXPECT_EQ(a->pieces.cheddar_pieces[1]->zOrder(), 3);
+    EXPECT_EQ(a->topZ(), 3);
+    EXPECT_EQ(a->pieces.cheddar_pieces[0]->zOrder(), 3);
     EXPECT_EQ(count("sound", "Change_Sound.mp3"), 3);
 }
 
@@ -245,7 +245,7 @@ protected:
     std::vector<int> itemsInSlots(assembly::DecorationPanel::ChoiceSet& set) {
         std::vector<int> shown;
         for (int n = 1; n <= 10; ++n) {
-            if (onCanvas(set[n])) shown.push_back(n);
+            if (onCanvas(set[n - 1])) shown.push_back(n);
         }
         return shown;
     }
@@ -266,7 +266,7 @@ TEST_F(PanelTest, PagingGivesFourItemsAPageAndBack) {
     EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{5, 6, 7, 8}));
     tapOn(a->decoration.panel_back);
     EXPECT_EQ(itemsInSlots(a->decoration.hair_choices), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(a->decoration.panel_page, 0);
+    EXPECT_EQ(a->decoration.page(), 0);
 }
 
 TEST_F(PanelTest, SwitchingTabsParksTheOtherItemsAndKeepsTheChosenVegetable) {
@@ -282,26 +282,26 @@ TEST_F(PanelTest, SwitchingTabsParksTheOtherItemsAndKeepsTheChosenVegetable) {
     tapOn(a->decoration.vegetables_tab);
     const engine::Vec2 at = spot(a->pieces.mushroom_pieces, 5);
     host.tap(at.x, at.y);
-    EXPECT_EQ(a->top_z, 1);
+    EXPECT_EQ(a->topZ(), 1);
     EXPECT_EQ(count("log", "var_111111---->>>1"), 1);
 }
 
 TEST_F(PanelTest, TheLatestFaceChoiceDrawsOnTop) {
     Assembly* a = screen();
     tapOn(a->decoration.hair_tab);
-    tapOn(a->decoration.hair_choices[3]);
+    tapOn(a->decoration.hair_choices[2]);
     EXPECT_EQ(a->decoration.hair->imageName(), "Hair_03.png");
-    EXPECT_EQ(a->decoration.hair_choices[3]->opacity(), 150);
+    EXPECT_EQ(a->decoration.hair_choices[2]->opacity(), 150);
     host.tap(384, 700);
-    EXPECT_EQ(a->decoration.hair_choices[3]->opacity(), 255) << "the highlight lasts one touch";
+    EXPECT_EQ(a->decoration.hair_choices[2]->opacity(), 255) << "the highlight lasts one touch";
     tapOn(a->decoration.mouth_tab);
     tapOn(a->decoration.panel_next);
     tapOn(a->decoration.panel_next);
-    tapOn(a->decoration.mouth_choices[10]);
+    tapOn(a->decoration.mouth_choices[9]);
     EXPECT_EQ(a->decoration.mouth->imageName(), "Mouth_Use_010.png");
     EXPECT_GT(a->decoration.mouth->zOrder(), a->decoration.hair->zOrder());
     tapOn(a->decoration.hair_tab);
-    tapOn(a->decoration.hair_choices[1]);
+    tapOn(a->decoration.hair_choices[0]);
     EXPECT_GT(a->decoration.hair->zOrder(), a->decoration.mouth->zOrder());
     EXPECT_EQ(count("log", "hair_usew"), 2);
     EXPECT_EQ(count("log", "mouth_panel"), 1);
@@ -311,28 +311,28 @@ TEST_F(AssemblyStation, TheOvenButtonArmsAfterTwoSeconds) {
     reachStage(Assembly::Stage::Oven);
     Assembly* a = screen();
     host.wait(1.9);
-    tapOn(a->baking.oven_button);
-    EXPECT_EQ(a->baking.oven_button_ready, assembly::Oven::Button::NotArmed);
+    tapOn(a->oven.oven_button);
+    EXPECT_EQ(a->oven.buttonState(), assembly::Oven::Button::NotArmed);
     host.tap(701, 819);
     EXPECT_EQ(a->stage, Assembly::Stage::Oven) << "Next is parked while baking";
     host.wait(0.2);
-    tapOn(a->baking.oven_button);
-    EXPECT_EQ(a->baking.oven_button_ready, assembly::Oven::Button::Pressed);
-    EXPECT_FALSE(a->baking.oven_fire->visible());
-    EXPECT_FALSE(a->baking.oven_door_closed->visible());
+    tapOn(a->oven.oven_button);
+    EXPECT_EQ(a->oven.buttonState(), assembly::Oven::Button::Pressed);
+    EXPECT_FALSE(a->oven.oven_fire->visible());
+    EXPECT_FALSE(a->oven.oven_door_closed->visible());
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{701, 819}));
 }
 
 TEST_F(AssemblyStation, GratingBringsNextBackAfterElevenAndAHalfSeconds) {
     reachStage(Assembly::Stage::Grater);
     Assembly* a = screen();
-    tapOn(a->grating.grater_button);
+    tapOn(a->grater.grater_button);
     const double took = waitUntil([&] { return a->next_button->position() == engine::Vec2{701, 819}; }, 20);
     EXPECT_NEAR(took, 11.5, 1.0 / 30);
-    EXPECT_EQ(a->grating.cheese_block->imageName(), "Cheese_04.png");
-    EXPECT_FALSE(a->grating.cheese_block->visible());
-    EXPECT_FLOAT_EQ(a->grating.grated_cheese->scaleX(), 1.0f);
-    EXPECT_FALSE(onCanvas(a->grating.grater));
+    EXPECT_EQ(a->grater.cheese_block->imageName(), "Cheese_04.png");
+    EXPECT_FALSE(a->grater.cheese_block->visible());
+    EXPECT_FLOAT_EQ(a->grater.grated_cheese->scaleX(), 1.0f);
+    EXPECT_FALSE(onCanvas(a->grater.grater));
 }
 
 TEST_F(AssemblyStation, ServingButtonsCycleFiveLooksFromTheFirstUnderTheAdOverlay) {
@@ -397,7 +397,7 @@ TEST_F(WideAssembly, SpritesStretchByEachFactorScaleToActionsUseTheMeanAndPixelO
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{1402, 819.49f}));
     expectScale(a->next_button, 2, 1);
     expectScale(a->more_button, 1.8f, 0.9f);
-    expectScale(a->pieces.cheddar_pieces[1], 2, 1);
+    expectScale(a->pieces.cheddar_pieces[0], 2, 1);
     EXPECT_EQ(a->sauce.sauce_layer->position(), (engine::Vec2{742, 265}));
     expectScale(a->sauce.sauce_layer, 1, 1);
 
@@ -410,14 +410,14 @@ TEST_F(WideAssembly, SpritesStretchByEachFactorScaleToActionsUseTheMeanAndPixelO
     reachStage(Assembly::Stage::Oven);
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{2000, 2000})) << "parked in pixels";
     host.wait(2.1);
-    tapOn(a->baking.oven_button);
+    tapOn(a->oven.oven_button);
     EXPECT_EQ(a->next_button->position(), (engine::Vec2{1402, 819}));
 
     next();
-    tapOn(a->grating.grater_button);
+    tapOn(a->grater.grater_button);
     host.wait(11.5);
-    expectScale(a->grating.grated_cheese, 1.5f, 1.5f);
-    EXPECT_FLOAT_EQ(a->grating.grater->position().x, 2 * 468.86f - 1200) << "the grater leaves by 1200 pixels";
+    expectScale(a->grater.grated_cheese, 1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(a->grater.grater->position().x, 2 * 468.86f - 1200) << "the grater leaves by 1200 pixels";
 
     next();
     host.wait(1.0);

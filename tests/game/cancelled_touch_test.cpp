@@ -48,7 +48,7 @@ const CancelCase kCases[] = {
      },
      [](HeadlessHost& host) {
          Assembly* a = host.screen<Assembly>();
-         EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
+         EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::AtHome);
          EXPECT_EQ(a->sauce.sauce_tool->position(), (Vec2{630.59f, 94.69f})) << "the tool is home";
          // The pick-up, ten on the way and the one under (373, 266): the release paints none.
          EXPECT_EQ(a->sauce.sauce_stencil->dotCount(), 12u);
@@ -61,7 +61,7 @@ const CancelCase kCases[] = {
      [](HeadlessHost& host) {
          Assembly* a = host.screen<Assembly>();
          EXPECT_EQ(a->stage, Assembly::Stage::Sauce) << "Next is not pressed";
-         EXPECT_EQ(a->sauce.sauce_state, assembly::SaucePainting::State::AtHome);
+         EXPECT_EQ(a->sauce.state(), assembly::SaucePainting::State::AtHome);
      }},
     {"rolling pin dragged", Dough::createScene, startRolling,
      [](HeadlessHost&) {

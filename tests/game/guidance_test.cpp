@@ -209,20 +209,20 @@ TEST_F(AssemblyGuidance, EachStageShowsWhatItWaitsFor) {
     tapOn(a->pieces.mozarella_plate);
     expectHandOn(a->pizza_dough);
     host.tap(373, 266);
-    ASSERT_EQ(a->top_z, 1);
+    ASSERT_EQ(a->topZ(), 1);
     expectHandOn(a->next_button);
 
     next();
     expectHandOn(a->next_button);
     next();
     ASSERT_EQ(a->stage, Assembly::Stage::Oven);
-    expectHandOn(a->baking.oven_button);
-    tapOn(a->baking.oven_button);
+    expectHandOn(a->oven.oven_button);
+    tapOn(a->oven.oven_button);
     expectHandOn(a->next_button);
 
     next();
-    expectHandOn(a->grating.grater_button);
-    tapOn(a->grating.grater_button);
+    expectHandOn(a->grater.grater_button);
+    tapOn(a->grater.grater_button);
     ASSERT_GE(waitUntil([&] { return a->next_button->position() == engine::Vec2{701, 819}; }, 20), 0.0);
     expectHandOn(a->next_button);
 
@@ -258,15 +258,15 @@ TEST_F(AssemblyGuidance, TheRedButtonBeforeItArmsWobbles) {
     ASSERT_EQ(a->stage, Assembly::Stage::Oven);
     host.wait(1.0);
     host.clearTrace();
-    tapOn(a->baking.oven_button);
-    EXPECT_EQ(a->baking.oven_button_ready, assembly::Oven::Button::NotArmed);
+    tapOn(a->oven.oven_button);
+    EXPECT_EQ(a->oven.buttonState(), assembly::Oven::Button::NotArmed);
     host.wait(0.05);
-    EXPECT_NE(a->baking.oven_button->rotation(), 0.0f);
+    EXPECT_NE(a->oven.oven_button->rotation(), 0.0f);
     EXPECT_TRUE(host.traceTexts("sound").empty());
     host.wait(1.0);
-    EXPECT_EQ(a->baking.oven_button->rotation(), 0.0f);
-    tapOn(a->baking.oven_button);
-    EXPECT_EQ(a->baking.oven_button_ready, assembly::Oven::Button::Pressed);
+    EXPECT_EQ(a->oven.oven_button->rotation(), 0.0f);
+    tapOn(a->oven.oven_button);
+    EXPECT_EQ(a->oven.buttonState(), assembly::Oven::Button::Pressed);
 }
 
 }  // namespace

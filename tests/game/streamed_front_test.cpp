@@ -30,24 +30,20 @@ std::string readText(const fs::path& path) {
     return text.str();
 }
 
-// What the page downloads with the code and before the first frame, as hosts/web/stage_assets.py sorts
-// it: the fonts and the files the splash's source names.
-std::set<std::string> splashFiles() {
+// The asset names of one of hosts/web's download lists.
+std::set<std::string> listedFiles(const char* list) {
     std::set<std::string> names;
-    const std::string source = readText(fs::path(PK_SOURCE_DIR) / "screens/lodingscreen.cpp");
-    // Every string in quotes that names a picture or a sound; by hand, since GCC 12 warns inside <regex>
-    // when it optimises it.
-    for (std::size_t open = source.find('"'); open != std::string::npos;) {
-        const std::size_t close = source.find('"', open + 1);
-        if (close == std::string::npos) break;
-        const std::string text = source.substr(open + 1, close - open - 1);
-        const auto endsWith = [&text](const std::string& end) {
-            return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-        };
-        const bool named = endsWith(".png") || endsWith(".mp3");
-        if (named) names.insert(text);
-        open = named ? source.find('"', close + 1) : close;
+    std::istringstream lines(readText(fs::path(PK_SOURCE_DIR) / "hosts/web" / list));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#') names.insert(line);
     }
+    return names;
+}
+
+// What the page downloads with the code and before the first frame, as hosts/web/stage_assets.py sorts
+// it: the fonts and the splash's own files.
+std::set<std::string> splashFiles() {
+    std::set<std::string> names = listedFiles("splash_assets.txt");
     for (const auto& entry : fs::directory_iterator(PK_ASSETS_DIR)) {
         if (entry.path().extension() == ".ttf") names.insert(entry.path().filename().string());
     }
@@ -55,12 +51,7 @@ std::set<std::string> splashFiles() {
 }
 
 std::set<std::string> frontFiles() {
-    std::set<std::string> names;
-    std::istringstream lines(readText(fs::path(PK_SOURCE_DIR) / "hosts/web/front_assets.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != '#') names.insert(line);
-    }
-    return names;
+    return listedFiles("front_assets.txt");
 }
 
 // The game's files as a host that streams them has them: the splash's and the front's at launch,
@@ -70,10 +61,9 @@ class StreamingHost : public headless::HeadlessHost {
 public:
     explicit StreamingHost(const fs::path& folder) : HeadlessHost(folder.string()), folder_(folder) {}
 
-    static fs::path stageFront(const fs::path& folder) {
+    // A folder holding `wanted`, the files the host has at launch.
+    static fs::path stage(const fs::path& folder, const std::set<std::string>& wanted) {
         fs::create_directories(folder);
-        std::set<std::string> wanted = splashFiles();
-        wanted.merge(frontFiles());
         for (const std::string& name : wanted) {
             EXPECT_TRUE(fs::exists(fs::path(PK_ASSETS_DIR) / name)) << name << " is not an asset";
             fs::copy_file(fs::path(PK_ASSETS_DIR) / name, folder / name, fs::copy_options::skip_existing);
@@ -151,7 +141,9 @@ protected:
 TEST_P(StreamedFront, PlaysFromTheSplashAndFrontFilesAlone) {
     const Case& c = GetParam();
     Which_View = 1;
-    StreamingHost host(StreamingHost::stageFront(scratch::path(c.name)));
+    std::set<std::string> front = splashFiles();
+    front.merge(frontFiles());
+    StreamingHost host(StreamingHost::stage(scratch::path(c.name), front));
     host.launch();
     for (int i = 0; i < c.photos; ++i) {
         host.keepPhoto(engine::PhotoShot{host.driver().buildFrame(), host.driver().canvas(), {0, 0, 40, 40}});
@@ -175,5 +167,14 @@ TEST_P(StreamedFront, PlaysFromTheSplashAndFrontFilesAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamedFront, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+// The splash fills its bar and brings Play and More in from the first download alone.
+TEST(StreamedSplash, PlaysFromItsOwnFilesAlone) {
+    StreamingHost host(StreamingHost::stage(scratch::path("splash_alone"), splashFiles()));
+    host.launch();
+    host.wait(8.5);
+    EXPECT_EQ(host.traceTexts("scene"), std::vector<std::string>{"lodingscreen"});
+    EXPECT_EQ(host.traceTexts("error"), std::vector<std::string>{});
+}
 
 }  // namespace

@@ -161,7 +161,7 @@ const ScreenCase kScreens[] = {
     {"assembly", opens("Add_Sauce_4_play_area"), running<Assembly>,
      [](HeadlessHost& host) {
          Assembly* a = host.screen<Assembly>();
-         tapEach(host, {a->baking.oven_button, a->grating.grater_button, a->next_button, a->home_button});
+         tapEach(host, {a->oven.oven_button, a->grater.grater_button, a->next_button, a->home_button});
      }},
 };
 

@@ -1,11 +1,8 @@
-#!/usr/bin/python3
 """The five cheeses: a piece laid on the pizza, and a plate holding a few of those pieces."""
 
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import svgkit as k  # noqa: E402
+from tools.art import svgkit as k
 
 PIECE = 52
 PLATE_W, PLATE_H = 150, 120

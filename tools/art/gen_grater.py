@@ -1,15 +1,12 @@
-#!/usr/bin/python3
 """The grating scene: the grater button, the box grater, the cheese block wearing down in four
 steps, two frames of falling shreds and the heap of grated cheese that covers the pizza."""
 
 import math
 import os
 import random
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pizza_base as pb  # noqa: E402
-import svgkit as k  # noqa: E402
+from tools.art import pizza_base as pb
+from tools.art import svgkit as k
 
 BUTTON = 96
 GRATER_W, GRATER_H = 130, 210

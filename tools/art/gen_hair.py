@@ -1,13 +1,10 @@
-#!/usr/bin/python3
 """Ten hair styles for the pizza face: the full piece that crowns the pizza and its panel thumbnail."""
 
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pizza_base as pb  # noqa: E402
-import svgkit as k  # noqa: E402
+from tools.art import pizza_base as pb
+from tools.art import svgkit as k
 
 # The hair sprite sits at (371.02, 210.50), the pizza's centre at (373.02, 266.40): in this
 # picture the pizza is centred 2 px right of and 55.9 px above the picture's centre.

@@ -1,13 +1,9 @@
-#!/usr/bin/python3
 """The desktop game's icon (window and menu entry): a sauced pizza with cheese and basil, drawn with the
 same dough and sauce as the assembly station's pizza."""
 
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pizza_base as pb  # noqa: E402
-import svgkit as k  # noqa: E402
+from tools.art import pizza_base as pb
+from tools.art import svgkit as k
 
 SIZE = 256
 # The game's pizza is drawn at radius 140 on a 300 px picture; the icon keeps that margin for the shadow.

@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """Ten mouths for the pizza face: the full piece laid on the pizza and its panel thumbnail."""
 
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pizza_base as pb  # noqa: E402
-import svgkit as k  # noqa: E402
+from tools.art import pizza_base as pb
+from tools.art import svgkit as k
 
 # The mouth sprite sits at (371.02, 354), the pizza's centre at (373.02, 266.40): in this picture
 # the pizza is centred 2 px right of and 87.6 px below the picture's centre; the mouth sits

@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """The oven: its body with the open baking chamber, the closed door, the door hanging open and
 the red button. Every part is placed in design points, so the pieces line up on the canvas."""
 
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import svgkit as k  # noqa: E402
+from tools.art import svgkit as k
 
 BODY_COLOUR = k.SKY
 BODY_DARK = "#0288d1"

@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """The decoration panel along the bottom edge and its three tabs (vegetables, hair, mouths)."""
 
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pizza_base as pb  # noqa: E402
-import svgkit as k  # noqa: E402
+from tools.art import pizza_base as pb
+from tools.art import svgkit as k
 
 # The panel is drawn centred at (388.99, 28.79); its four slots hold thumbnails at y 55.75.
 PANEL_W, PANEL_H = 680, 170

@@ -1,13 +1,10 @@
-#!/usr/bin/python3
 """The pizza of the assembly station: raw dough, the sauced pizza that the stencil reveals,
 the pizza seen inside the oven, and the sauce ladle."""
 
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pizza_base as pb  # noqa: E402
-import svgkit as k  # noqa: E402
+from tools.art import pizza_base as pb
+from tools.art import svgkit as k
 
 DOUGH_SIZE = 300
 DOUGH_RADIUS = 140

@@ -1,13 +1,10 @@
-#!/usr/bin/python3
 """The serving table: glass, napkin, straw and table decoration in five looks each, and the four
 round buttons that change them."""
 
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pizza_base as pb  # noqa: E402
-import svgkit as k  # noqa: E402
+from tools.art import pizza_base as pb
+from tools.art import svgkit as k
 
 GLASS_W, GLASS_H = 90, 140
 NAPKIN_W, NAPKIN_H = 120, 90

@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """The ten vegetables: a piece laid on the pizza, and the panel icon showing a few pieces on a card."""
 
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pizza_base as pb  # noqa: E402
-import svgkit as k  # noqa: E402
+from tools.art import pizza_base as pb
+from tools.art import svgkit as k
 
 PIECE = 52
 ICON = 104

@@ -4,7 +4,7 @@ round cards and small geometry helpers."""
 import math
 import random
 
-import svgkit as k
+from tools.art import svgkit as k
 
 RAW_RIM = "#e6c284"
 SAUCE_DARK = "#c62828"

@@ -6,7 +6,7 @@ import struct
 import subprocess
 import wave
 
-from synth import SAMPLE_RATE, fail, pcm_bytes, samples_for
+from tools.audio.synth import SAMPLE_RATE, fail, pcm_bytes, samples_for
 
 LOUDNESS_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "loudness.tsv")
 # A loop is encoded with this many samples of its own end before it and of its start after it, and

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """Synthesises the background music, a gentle 16-bar loop in C major, as MP3 into OUTDIR.
 
 Every note is ramped to zero at its own end and the piece is whole bars long, so its last bar
@@ -10,8 +9,8 @@ running on across it.
 
 import os
 
-from encode import encode_mp3
-from synth import BELL, PLUCK, SAMPLE_RATE, SOFT, note_freq, out_dir, samples_for, tone
+from tools.audio.encode import encode_mp3
+from tools.audio.synth import BELL, PLUCK, SAMPLE_RATE, SOFT, note_freq, out_dir, samples_for, tone
 
 BEATS_PER_MINUTE = 96
 BEATS_PER_BAR = 4

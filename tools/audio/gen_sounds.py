@@ -1,11 +1,10 @@
-#!/usr/bin/python3
 """Synthesises the game's sound effects and encodes them as MP3 into OUTDIR, each at its row of
 loudness.tsv."""
 
 import os
 
-from encode import encode_mp3
-from synth import BELL, BRASS, PLUCK, SOFT, mix_into, noise, note_freq, out_dir, samples_for, sweep, tone
+from tools.audio.encode import encode_mp3
+from tools.audio.synth import BELL, BRASS, PLUCK, SOFT, mix_into, noise, note_freq, out_dir, samples_for, sweep, tone
 
 
 def button_click():

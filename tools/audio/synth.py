@@ -1,13 +1,10 @@
 """Small additive synthesiser for the game's sounds: tones, sweeps and noise as float samples."""
 
 import math
-import os
 import random
 import struct
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-from svgkit import fail, out_dir  # noqa: E402,F401  (re-exported for the generators)
+from tools.art.svgkit import fail, out_dir  # noqa: F401  (re-exported for the generators)
 
 SAMPLE_RATE = 44100
 NOTE_INDEX = {"C": 0, "C#": 1, "D": 2, "D#": 3, "E": 4, "F": 5, "F#": 6, "G": 7, "G#": 8, "A": 9, "A#": 10,

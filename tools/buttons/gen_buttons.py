@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """Buttons: round candy discs shared by the stations and pill buttons of the front screens.
 One template per shape, one icon per row; no words, the icon says what the button does."""
 
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import svgkit as k  # noqa: E402
+from tools.art import svgkit as k
 
 DISC = 116
 

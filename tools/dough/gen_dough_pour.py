@@ -1,20 +1,13 @@
-#!/usr/bin/python3
 """What the tools pour and what lands on the plate: streams and falling grains (two frames each
 where they animate, one size per family) and the little heaps and pools that grow on the plate."""
 
 import math
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import svgkit as k  # noqa: E402
-from gen_dough_roll import wobbly  # noqa: E402
+from tools.art import svgkit as k
+from tools.art.kitchenware import OIL_EDGE, glossy_pool, oil_pool
 
 OIL_GOLD = "#f9c74f"
-OIL_DEEP = "#f4a825"
-OIL_EDGE = "#c77c02"
-OIL_LIGHT = "#ffe9a8"
 WATER_EDGE = "#1e88e5"
 WATER_LIGHT = "#bbdefb"
 GRAIN_EDGE = "#90a4ae"
@@ -118,24 +111,6 @@ def sugar_drop(frame):
     return k.svg_doc(110, 160, body)
 
 
-def glossy_pool(w, h, colour, light, edge, seed, ripples):
-    """A liquid pool seen from above: a softly wobbling edge in a darker shade of the liquid, a light
-    centre, a long glossy streak and, for water, ripple rings."""
-    cx, cy, rx, ry = w / 2, h / 2, w / 2 - 5, h / 2 - 5
-    body = wobbly(cx, cy, rx, ry, 0.04, 5, seed)
-    gradient = (f'<radialGradient id="pool" cx="0.4" cy="0.35" r="0.65"><stop offset="0" stop-color="{light}"/>'
-                f'<stop offset="1" stop-color="{colour}"/></radialGradient>')
-    rings = "".join(f'<ellipse cx="{cx + 4:.1f}" cy="{cy + 3:.1f}" rx="{rx * f:.1f}" ry="{ry * f:.1f}" fill="none" '
-                    f'stroke="#ffffff" stroke-opacity="0.55" stroke-width="2"/>' for f in ripples)
-    return k.svg_doc(w, h, f'<path d="{body}" fill="url(#pool)"/>' + rings
-                     + f'<path d="{body}" fill="none" stroke="{edge}" stroke-width="{k.outline_for(w) * 0.6:.2f}" '
-                       'stroke-linejoin="round"/>'
-                     + k.highlight_blob(w * 0.34, h * 0.32, rx * 0.4, ry * 0.16, 0.85, -8)
-                     + k.highlight_blob(w * 0.66, h * 0.66, rx * 0.08, ry * 0.08, 0.7, 0), (gradient,))
-
-
-def oil_pool(w, h):
-    return glossy_pool(w, h, OIL_DEEP, OIL_LIGHT, OIL_EDGE, 2, ())
 
 
 def heap(w, h, colour, seed, specks):

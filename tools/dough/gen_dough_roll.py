@@ -1,29 +1,17 @@
-#!/usr/bin/python3
 """The dough itself: the six mixing images (shaggy mix to smooth ball), the flour dusting, the five
 rolled stages (thick ball to flat round), the rolling pin and the roll markers."""
 
 import math
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import svgkit as k  # noqa: E402
+from tools.art import svgkit as k
+from tools.art.kitchenware import wobbly
 
 DOUGH_SIDE = "#e2bf7e"
 WET = "#d8c49a"
 MIX_W, MIX_H = 240, 190
 ROLL_W, ROLL_H = 320, 300
 
-
-def wobbly(cx, cy, rx, ry, amp, lobes, phase):
-    """A closed blob outline whose radius wobbles by amp (0 is a clean ellipse)."""
-    pts = []
-    for i in range(96):
-        a = 2 * math.pi * i / 96
-        r = 1 + amp * math.sin(lobes * a + phase) + amp * 0.5 * math.sin((lobes + 3) * a + 2 * phase)
-        pts.append(f"{cx + rx * r * math.cos(a):.1f},{cy + ry * r * math.sin(a):.1f}")
-    return "M" + " L".join(pts) + " Z"
 
 
 def mixing(step):

@@ -1,13 +1,10 @@
-#!/usr/bin/python3
 """The dough station's tools and plate (the salt box, spoon and oil bottle serve the sauce station too).
 Every tool stands in a box of at most about 130 x 190 px so the tools stay apart on the table."""
 
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import svgkit as k  # noqa: E402
+from tools.art import svgkit as k
+from tools.art.kitchenware import label_box
 
 FLOUR_EDGE = "#c8b8a0"
 
@@ -95,17 +92,6 @@ def flour_pour(frame):
     return k.svg_doc(130, 190, stream + clouds
                      + f'<g transform="translate(70 60) scale(0.64) rotate(-115) translate(-65 -112)">{flour_bag()}</g>')
 
-
-def label_box(w, h, colour, picture):
-    """A carton with a rounded lid and a picture label: the label says what is inside."""
-    body = f"M10,30 L{w - 10},30 L{w - 10},{h - 14} Q{w - 10},{h - 6} {w - 18},{h - 6} L18,{h - 6} Q10,{h - 6} 10,{h - 14} Z"
-    return k.svg_doc(w, h, f'<g filter="url(#shadow)"><path d="{body}" fill="{colour}"/></g>'
-                           f'<path d="{body}" fill="url(#shade)"/>'
-                           f'<path d="{body}" fill="url(#hl)"/><path d="{body}" fill="none" {k.stroke()}/>'
-                           f'<rect x="6" y="10" width="{w - 12}" height="24" rx="10" fill="{k.WHITE}" {k.stroke(4)}/>'
-                           f'<rect x="{w / 2 - 12}" y="4" width="24" height="10" rx="4" fill="{k.WHITE}" {k.stroke(3)}/>'
-                           f'<rect x="20" y="48" width="{w - 40}" height="{h - 76}" rx="14" fill="{k.WHITE}" {k.stroke(4)}/>'
-                           + picture(w / 2, 48 + (h - 76) / 2))
 
 
 def salt_picture(cx, cy):

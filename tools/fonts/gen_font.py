@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """Ships DejaVu Sans (Debian's fonts-dejavu-core) as the game's "Verdana", with its licence, into OUTDIR."""
 
 import os
 import shutil
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-from svgkit import fail, out_dir  # noqa: E402
+from tools.art.svgkit import fail, out_dir
 
 FILES = (
     ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVuSans.ttf"),

@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """Full-canvas backgrounds: splash, main menu, the play kitchen and the ad screen's veil."""
 
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import svgkit as k  # noqa: E402
+from tools.art import svgkit as k
 
 W, H = 768, 1024
 

@@ -1,11 +1,7 @@
-#!/usr/bin/python3
 """Front screens: progress bars, the two title boards, the splash girl and the menu chef."""
 
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import svgkit as k  # noqa: E402
+from tools.art import svgkit as k
 
 SKIN = "#ffd7b5"
 CHEEK = "#f48fb1"

@@ -1,12 +1,8 @@
-#!/usr/bin/python3
 """The pointing hand that shows a stuck child what to touch: a friendly fist with the index finger
 up, its fingertip near the top left (the screens anchor the hand there), and a sky-blue cuff."""
 
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import svgkit as k  # noqa: E402
+from tools.art import svgkit as k
 
 # The skin of the menu character, so the hand belongs to the same world.
 SKIN = "#ffd7b5"

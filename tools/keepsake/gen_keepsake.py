@@ -1,15 +1,8 @@
-#!/usr/bin/python3
 """The keepsake pictures: the finale's white flash, the instant-photo frame, the menu's wall button
 and the friendly empty wall. No words: a frame, a camera and a dashed pizza say it all."""
 
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "art"))
-sys.path.insert(0, os.path.join(HERE, "..", "buttons"))
-import svgkit as k  # noqa: E402
-import gen_buttons  # noqa: E402
+from tools.art import svgkit as k
+from tools.buttons import gen_buttons
 
 FRAME_W, FRAME_H = 380, 420
 # The photo's window in the frame: 344 x 344 from the top-left corner (18, 18); the wider strip below

@@ -1,14 +1,11 @@
-#!/usr/bin/python3
 """Writes the game's particle effects (particle-designer XML property lists) and their
 white textures (tinted by the effect's colours) into OUTDIR."""
 
 import math
 import os
 import plistlib
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-from svgkit import out_dir, render  # noqa: E402
+from tools.art.svgkit import out_dir, render
 
 ALPHA_BLEND = (770, 771)  # source alpha, one minus source alpha
 ADDITIVE = (770, 1)  # source alpha, one: sparkles and flames glow

@@ -1,19 +1,12 @@
-#!/usr/bin/python3
 """The sauce station: the bowl, its tools, what each tool adds, the oregano shower and the five
-sauce stages (chunky mix to smooth red sauce). Shared boxes and pours come from the dough kit."""
+sauce stages (chunky mix to smooth red sauce). The cartons, the oil pool and the blob outline are the
+kitchenware the dough station shares."""
 
 import math
-import os
 import random
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "art"))
-sys.path.insert(0, os.path.join(HERE, "..", "dough"))
-import svgkit as k  # noqa: E402
-import gen_dough_pour as pour  # noqa: E402
-import gen_dough_tools as tools  # noqa: E402
-from gen_dough_roll import wobbly  # noqa: E402
+from tools.art import svgkit as k
+from tools.art.kitchenware import label_box, oil_pool, wobbly
 
 OREGANO = "#558b2f"
 OREGANO_LIGHT = "#7cb342"
@@ -226,11 +219,11 @@ def oregano_picture(cx, cy):
 # name, width, height, drawing
 IMAGES = ([("Bowl.png", 300, 260, bowl),
            ("Tomato_Powder.png", 220, 180, tomato_pulp),
-           ("Olive_Oil_set_image.png", 100, 50, lambda: pour.oil_pool(100, 50)),
+           ("Olive_Oil_set_image.png", 100, 50, lambda: oil_pool(100, 50)),
            ("Tomato_Plate.png", 130, 100, tomato_plate),
            ("Garlic.png", 100, 110, garlic),
-           ("Pepper_Box.png", 100, 140, lambda: tools.label_box(100, 140, k.STEEL, pepper_picture)),
-           ("Oregano_Box.png", 96, 130, lambda: tools.label_box(96, 130, OREGANO_LIGHT, oregano_picture)),
+           ("Pepper_Box.png", 100, 140, lambda: label_box(100, 140, k.STEEL, pepper_picture)),
+           ("Oregano_Box.png", 96, 130, lambda: label_box(96, 130, OREGANO_LIGHT, oregano_picture)),
            ("Oregano_Drop_01.png", 140, 260, lambda: oregano_shower(0)),
            ("Oregano_Drop_02.png", 140, 260, lambda: oregano_shower(1))]
           + [(f"Garlic_Powder_0{i}.png", 70, 50, (lambda i=i: minced_garlic(60 + i))) for i in (1, 2, 3)]

@@ -23,9 +23,9 @@ public:
 
     // The drawing surface exists: start the game. Returns success.
     virtual bool launchFinished() = 0;
-    // The app went to the background.
+    // The app went to the background; the frame driver has already frozen the game.
     virtual void enteredBackground() {}
-    // The app is about to come back.
+    // The app is about to come back; the frame driver lets the game go on.
     virtual void willEnterForeground() {}
     // Called before the drawing surface is made.
     virtual void initContextAttributes() {}

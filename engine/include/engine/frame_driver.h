@@ -50,7 +50,7 @@ public:
     // Tells the application and lets the game and its audio go on where they stopped; the time spent
     // away is not stepped.
     void enterForeground();
-    // True from enterBackground() until enterForeground().
+    // True from enterBackground() until enterForeground(); the frame loop stays stopped meanwhile.
     bool inBackground() const { return background_; }
 
     // The one door for touches, in canvas points. Refuses a touch while in the background, a finger

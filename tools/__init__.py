@@ -1,0 +1,1 @@
+"""Our asset generators and the kits they share, run as modules: python3 -m tools.build_assets."""

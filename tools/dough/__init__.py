@@ -1,0 +1,1 @@
+"""The dough station: its tools, what they pour and the dough."""

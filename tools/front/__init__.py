@@ -1,0 +1,1 @@
+"""The splash, the menu and the backgrounds."""

@@ -1,0 +1,1 @@
+"""The pointing hand of the guidance."""

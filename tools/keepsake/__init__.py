@@ -1,0 +1,1 @@
+"""The photo frame and the pizza wall of the finale's keepsake."""
