@@ -13,10 +13,12 @@
 #include "app/screen_registry.h"
 #include "app/shipped_pictures.h"
 #include "app/start_hook.h"
+#include "hosts/headless/picture_workers.h"
 #ifdef PK_HAVE_SDL_RENDER
 #include "hosts/sdl/software_screenshot.h"
+#else
+#include "hosts/software/picture.h"
 #endif
-#include "hosts/headless/picture_workers.h"
 
 namespace headless {
 
@@ -132,16 +134,14 @@ bool HeadlessHost::openScreen(const std::string& name) {
 }
 
 bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
-#ifdef PK_HAVE_SDL_RENDER
     if (!engine_->scenes().runningScene()) {
         error = "cannot write screenshot \"" + path + "\": no scene is running";
         return false;
     }
+#ifdef PK_HAVE_SDL_RENDER
     return sdl_render::saveScreenshot(driver_.buildFrame(), driver_.canvas(), *this, path, error);
 #else
-    (void)path;
-    error = "screenshot is not available in this build";
-    return false;
+    return software_render::saveScreenshot(driver_.buildFrame(), driver_.canvas(), *this, path, error);
 #endif
 }
 
@@ -251,14 +251,14 @@ void HeadlessHost::openURL(const std::string& text) {
 
 std::string HeadlessHost::keepPhoto(const engine::PhotoShot& shot) {
     std::vector<std::uint8_t> png;
-#ifdef PK_HAVE_SDL_RENDER
     std::string reason;
-    if (!sdl_render::renderPng(shot.frame, shot.canvas, *this, shot.area, png, reason)) {
-        record("error", "cannot render a photo: " + reason);
-    }
+    // Without SDL the photo is drawn by our own software path: other pixels, the same picture to the game.
+#ifdef PK_HAVE_SDL_RENDER
+    const bool rendered = sdl_render::renderPng(shot.frame, shot.canvas, *this, shot.area, png, reason);
 #else
-    (void)shot;
+    const bool rendered = software_render::renderPng(shot.frame, shot.canvas, *this, shot.area, png, reason);
 #endif
+    if (!rendered) record("error", "cannot render a photo: " + reason);
     const std::string name = photos_.add(std::move(png));
     record("photo", name);
     return name;

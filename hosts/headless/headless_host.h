@@ -1,6 +1,7 @@
 #pragma once
 // The virtual-clock host: runs the whole game at full speed, records a trace, and draws
-// screenshots with the software renderer. The replay tool and every game test use it.
+// screenshots and photos with SDL's software renderer, or with our own where there is no SDL. The replay tool and every
+// game test use it.
 
 #include <engine/engine.h>
 #include <engine/frame_driver.h>

@@ -1,10 +1,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <engine/photo.h>
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/software_screenshot.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,12 +54,8 @@ bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetR
         error = "empty canvas";
         return false;
     }
-    // The area in surface rows (from the top), clamped to the canvas.
-    const int left = std::clamp(static_cast<int>(std::lround(area.minX())), 0, width);
-    const int right = std::clamp(static_cast<int>(std::lround(area.maxX())), 0, width);
-    const int top = std::clamp(static_cast<int>(std::lround(canvas.height - area.maxY())), 0, height);
-    const int bottom = std::clamp(static_cast<int>(std::lround(canvas.height - area.minY())), 0, height);
-    if (right <= left || bottom <= top) {
+    const engine::PixelArea cut = engine::pixelAreaOf(area, canvas);
+    if (cut.empty()) {
         error = "the area lies off the canvas";
         return false;
     }
@@ -93,10 +88,9 @@ bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetR
         SDL_RenderPresent(software.get());
     }
     const std::vector<std::uint8_t> rgb = rgbRows(surface.get());
-    const int cutWidth = right - left, cutHeight = bottom - top;
-    const std::uint8_t* first = &rgb[(static_cast<std::size_t>(top) * width + left) * 3];
+    const std::uint8_t* first = &rgb[(static_cast<std::size_t>(cut.top) * width + cut.left) * 3];
     png.clear();
-    if (!stbi_write_png_to_func(appendBytes, &png, cutWidth, cutHeight, 3, first, width * 3)) {
+    if (!stbi_write_png_to_func(appendBytes, &png, cut.width(), cut.height(), 3, first, width * 3)) {
         error = "cannot encode the picture";
         return false;
     }

@@ -23,6 +23,17 @@ struct PhotoShot {
     Rect area;
 };
 
+// A shot's area in whole pixels of its canvas drawn at one pixel per unit: columns `left` to `right`,
+// rows `top` to `bottom` counted from the top, clamped to the canvas.
+struct PixelArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    // True when the area lies off the canvas.
+    bool empty() const { return right <= left || bottom <= top; }
+};
+PixelArea pixelAreaOf(Rect area, Size canvas);
+
 // Asks the host to keep `area` as the tree under `subject` draws it now; the photo's name, or ""
 // when the host keeps none.
 std::string takePhoto(const Node& subject, Rect area);
