@@ -31,10 +31,12 @@ public:
 
     // Starts the game as a phone host does: `hook`, the context attributes, `makeSurface` (the host's
     // drawing surface, made with View::contextAttributes(); may be empty), launch finished. False with
-    // `reason` when the game did not start.
+    // `reason` when the game did not start: a second call on the same driver, an engine that is not the
+    // only one, a hook that made no application, a surface or a launch that failed.
     bool start(StartHook hook, const std::function<bool(std::string& reason)>& makeSurface, std::string& reason);
 
     // Steps whole frame intervals for the clock's time since the last wake-up; returns the steps taken.
+    // After a start() that failed it steps nothing (one error line says so), nor does step().
     int advance();
     // Exactly `frames` steps (the virtual clock, test hooks); fewer once the game is frozen or has ended.
     std::int64_t step(std::int64_t frames);
@@ -71,8 +73,12 @@ public:
     bool ended() const { return engine_.scenes().endRequested(); }
 
 private:
+    enum class StartState { NotStarted, Started, Failed };
+
     bool frozen() const;
     void restartClock();
+    // True, with one error line the first time, when start() failed: nothing may step then.
+    bool refusedAfterFailedStart();
 
     Engine& engine_;
     std::function<double()> clock_;
@@ -80,6 +86,7 @@ private:
     std::function<void(TouchPhase, int, Vec2)> onTouch_;
     double lastClock_ = 0.0;
     double unspent_ = 0.0;
+    StartState startState_ = StartState::NotStarted;
     bool held_ = false;
     bool background_ = false;
     // Fingers let in and not yet lifted, at their last point.
