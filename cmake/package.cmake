@@ -6,7 +6,9 @@ set(PK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/PizzaKitchen)
 
 install(TARGETS engine game EXPORT PizzaKitchenTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         COMPONENT development)
-# Only the headers a host includes: the engine's API, the start hook, the replay script language.
+# Only the headers a host includes: the host API (pizza-kitchen/host/), the engine's API, the start hook,
+# the replay script language.
+install(DIRECTORY include/pizza-kitchen DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 install(DIRECTORY engine/include/engine DESTINATION ${PK_INSTALL_INCLUDEDIR} COMPONENT development)
 install(FILES app/start_hook.h DESTINATION ${PK_INSTALL_INCLUDEDIR}/app COMPONENT development)
 if(TARGET replay_script)

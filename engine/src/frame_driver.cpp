@@ -162,4 +162,11 @@ const DrawList& FrameDriver::buildFrame() {
     return drawList_;
 }
 
+const char* FrameDriver::runningScreen() const {
+    const Scene* scene = engine_.scenes().runningScene();
+    if (!scene) return "";
+    const auto& children = scene->sortedChildren();
+    return children.empty() ? scene->kindName() : children.front()->kindName();
+}
+
 }  // namespace engine

@@ -1,12 +1,8 @@
 // minimal-host ASSETS_DIR SCRIPT: the game in a host of one page. It reads the assets from a folder,
 // prints what the game does as a trace, and plays a pizza-replay script on a virtual clock of exactly
 // 1/60 s a frame, so its trace can be compared with pizza-replay's, line for line.
-#include <app/start_hook.h>
-#include <engine/engine.h>
-#include <engine/frame_driver.h>
-#include <engine/host.h>
-#include <engine/scene.h>
 #include <hosts/headless/replay_script.h>
+#include <pizza-kitchen/host/host_api.h>
 
 #include <cmath>
 #include <cstdio>
@@ -78,7 +74,7 @@ private:
         const engine::Scene* scene = engine.scenes().runningScene();
         if (scene == traced_ || !scene) return;
         traced_ = scene;
-        trace("scene", scene->sortedChildren().empty() ? scene->kindName() : scene->sortedChildren()[0]->kindName());
+        trace("scene", driver.runningScreen());
     }
     std::string assets_;
     const engine::Scene* traced_ = nullptr;

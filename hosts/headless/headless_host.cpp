@@ -31,11 +31,6 @@ std::string shortest(float value) {
     return std::string(text, result.ptr);
 }
 
-const char* screenName(const engine::Scene& scene) {
-    const auto& children = scene.sortedChildren();
-    return children.empty() ? scene.kindName() : children.front()->kindName();
-}
-
 }  // namespace
 
 HeadlessHost::HeadlessHost(std::string assetsDir, std::uint64_t seed)
@@ -161,7 +156,7 @@ void HeadlessHost::noteRunningScene() {
     const engine::Scene* scene = engine_->scenes().runningScene();
     if (scene == tracedScene_) return;
     tracedScene_ = scene;
-    if (scene) append("scene", screenName(*scene));
+    if (scene) append("scene", driver_.runningScreen());
 }
 
 void HeadlessHost::record(const std::string& kind, const std::string& text) {
