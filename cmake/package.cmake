@@ -27,5 +27,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/PizzaKitchenConfigVersion
 install(FILES ${PROJECT_BINARY_DIR}/PizzaKitchenConfig.cmake ${PROJECT_BINARY_DIR}/PizzaKitchenConfigVersion.cmake
         DESTINATION ${PK_INSTALL_CMAKEDIR} COMPONENT development)
 
-# The pictures, sounds, particle files and font the game loads by name, with their licences.
-install(DIRECTORY assets/ DESTINATION ${PK_INSTALL_ASSETSDIR} COMPONENT game)
+# The pictures, sounds, particle files and font the game loads by name, with their licences. The font
+# is a component of its own: the Debian package links the system's copy instead.
+install(DIRECTORY assets/ DESTINATION ${PK_INSTALL_ASSETSDIR} COMPONENT game PATTERN DejaVuSans.ttf EXCLUDE)
+install(FILES assets/DejaVuSans.ttf DESTINATION ${PK_INSTALL_ASSETSDIR} COMPONENT font)

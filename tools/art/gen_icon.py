@@ -28,6 +28,11 @@ def icon():
 
 
 def main():
+    # The desktop package renders its menu icons at every size from this SVG: gen_icon.py --svg FILE.
+    if len(sys.argv) == 3 and sys.argv[1] == "--svg":
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            out.write(icon())
+        return
     k.render_all([("pizza-kitchen-icon.png", SIZE, SIZE, icon)])
 
 
