@@ -14,10 +14,9 @@
 #include "app/shipped_pictures.h"
 #include "app/start_hook.h"
 #include "hosts/headless/picture_workers.h"
+#include "hosts/software/picture.h"
 #ifdef PK_HAVE_SDL_RENDER
 #include "hosts/sdl/software_screenshot.h"
-#else
-#include "hosts/software/picture.h"
 #endif
 
 namespace headless {
@@ -133,10 +132,22 @@ bool HeadlessHost::screenshot(const std::string& path, std::string& error) {
         error = "cannot write screenshot \"" + path + "\": no scene is running";
         return false;
     }
+    const engine::Size canvas = driver_.canvas();
+    std::vector<std::uint8_t> png;
+    if (!renderPng(driver_.buildFrame(), canvas, {0, 0, canvas.width, canvas.height}, png, error)) {
+        error = "cannot write screenshot \"" + path + "\": " + error;
+        return false;
+    }
+    return software_render::writeScreenshot(path, png, error);
+}
+
+bool HeadlessHost::renderPng(const engine::DrawList& frame, engine::Size canvas, engine::Rect area,
+                             std::vector<std::uint8_t>& png, std::string& error) {
+    // Without SDL our own software path draws: other pixels, the same pictures to the game.
 #ifdef PK_HAVE_SDL_RENDER
-    return sdl_render::saveScreenshot(driver_.buildFrame(), driver_.canvas(), *this, path, error);
+    return sdl_render::renderPng(frame, canvas, *this, area, png, error);
 #else
-    return software_render::saveScreenshot(driver_.buildFrame(), driver_.canvas(), *this, path, error);
+    return software_render::renderPng(frame, canvas, *this, area, png, error);
 #endif
 }
 
@@ -247,13 +258,8 @@ void HeadlessHost::openURL(const std::string& text) {
 std::string HeadlessHost::keepPhoto(const engine::PhotoShot& shot) {
     std::vector<std::uint8_t> png;
     std::string reason;
-    // Without SDL the photo is drawn by our own software path: other pixels, the same picture to the game.
-#ifdef PK_HAVE_SDL_RENDER
-    const bool rendered = sdl_render::renderPng(shot.frame, shot.canvas, *this, shot.area, png, reason);
-#else
-    const bool rendered = software_render::renderPng(shot.frame, shot.canvas, *this, shot.area, png, reason);
-#endif
-    if (!rendered) record("error", "cannot render a photo: " + reason);
+    if (!renderPng(shot.frame, shot.canvas, shot.area, png, reason))
+        record("error", "cannot render a photo: " + reason);
     const std::string name = photos_.add(std::move(png));
     record("photo", name);
     return name;

@@ -238,22 +238,25 @@ bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetR
                 static_cast<std::uint8_t>(std::lround(std::clamp(row[i], 0.0f, 1.0f) * 255.0f));
         }
     }
+    return encodePng(rgb.data(), cut.width(), cut.height(), cut.width() * 3, png, error);
+}
+
+bool encodePng(const std::uint8_t* rgb, int width, int height, int rowBytes, std::vector<std::uint8_t>& png,
+               std::string& error) {
     png.clear();
-    if (!stbi_write_png_to_func(appendBytes, &png, cut.width(), cut.height(), 3, rgb.data(), cut.width() * 3)) {
+    if (!stbi_write_png_to_func(appendBytes, &png, width, height, 3, rgb, rowBytes)) {
         error = "cannot encode the picture";
         return false;
     }
     return true;
 }
 
-bool saveScreenshot(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets,
-                    const std::string& path, std::string& error) {
-    std::vector<std::uint8_t> png;
-    if (!renderPng(list, canvas, assets, {0, 0, canvas.width, canvas.height}, png, error)) {
-        error = "cannot write screenshot \"" + path + "\": " + error;
+bool writeScreenshot(const std::string& path, const std::vector<std::uint8_t>& png, std::string& error) {
+    std::ofstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot write screenshot \"" + path + "\": cannot open the file";
         return false;
     }
-    std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!file) {
         error = "cannot write screenshot \"" + path + "\": disk full or not writable";

@@ -17,8 +17,11 @@ namespace software_render {
 // The same list gives the same bytes on every run. False with a reason when the area is off the canvas.
 bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets, engine::Rect area,
                std::vector<std::uint8_t>& png, std::string& error);
-// Renders all of `list` the same way and writes it to `path` as a PNG file.
-bool saveScreenshot(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets,
-                    const std::string& path, std::string& error);
+// What every software drawing here ends with, SDL's included: `height` rows of packed RGB, `rowBytes`
+// apart, encoded as PNG bytes.
+bool encodePng(const std::uint8_t* rgb, int width, int height, int rowBytes, std::vector<std::uint8_t>& png,
+               std::string& error);
+// Writes a screenshot's PNG bytes to `path`; false with the sentence to report.
+bool writeScreenshot(const std::string& path, const std::vector<std::uint8_t>& png, std::string& error);
 
 }  // namespace software_render
