@@ -61,8 +61,12 @@ void sample(const Picture& p, float u, float v, float out[4]) {
 // The coverage of `mask` (row 0 at the bottom) at canvas point `at`, 0..1.
 float coverageAt(const engine::AlphaMask& mask, const engine::Affine& canvasToMask, engine::Vec2 at) {
     const engine::Vec2 texel = canvasToMask.apply(at);
-    const int x = static_cast<int>(std::floor(texel.x)), y = static_cast<int>(std::floor(texel.y));
-    if (x < 0 || y < 0 || x >= mask.width || y >= mask.height) return 0.0f;
+    // Compared as floats first: a point far off the mask must not overflow an int.
+    if (!(texel.x >= 0.0f && texel.y >= 0.0f && texel.x < static_cast<float>(mask.width) &&
+          texel.y < static_cast<float>(mask.height))) {
+        return 0.0f;
+    }
+    const int x = static_cast<int>(texel.x), y = static_cast<int>(texel.y);
     return static_cast<float>(mask.coverage[static_cast<std::size_t>(y) * mask.width + x]) / 255.0f;
 }
 
@@ -74,10 +78,13 @@ void drawQuad(Surface& surface, const Picture& picture, const engine::Affine& tr
     if (size.width <= 0.0f || size.height <= 0.0f || picture.width <= 0 || picture.height <= 0) return;
     const engine::Rect box = transform.boundsOf({0, 0, size.width, size.height});
     const float canvasHeight = static_cast<float>(surface.height);
-    const int left = std::max(0, static_cast<int>(std::floor(box.minX())));
-    const int right = std::min(surface.width, static_cast<int>(std::ceil(box.maxX())));
-    const int top = std::max(0, static_cast<int>(std::floor(canvasHeight - box.maxY())));
-    const int bottom = std::min(surface.height, static_cast<int>(std::ceil(canvasHeight - box.minY())));
+    // Clamped as floats, so a quad far off the canvas never overflows an int.
+    const auto column = [&](float x) {
+        return static_cast<int>(std::clamp(x, 0.0f, static_cast<float>(surface.width)));
+    };
+    const auto row = [&](float y) { return static_cast<int>(std::clamp(y, 0.0f, canvasHeight)); };
+    const int left = column(std::floor(box.minX())), right = column(std::ceil(box.maxX()));
+    const int top = row(std::floor(canvasHeight - box.maxY())), bottom = row(std::ceil(canvasHeight - box.minY()));
     const engine::Affine toLocal = transform.inverted();
     const float tintRgb[3] = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f};
     const float opacity = tint.a / 255.0f;
