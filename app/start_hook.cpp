@@ -2,11 +2,22 @@
 
 #include <engine/engine.h>
 
+#include <cstdio>
+
 #include "app/KitchenApp.h"
 #include "screens/ad_units.h"
 
 extern "C" void pizza_kitchen_start(void*, void*) {
-    engine::Engine::get().log().platform("debug", "main", __func__);
+    engine::Engine* engine = engine::Engine::current();
+    if (engine == nullptr) {
+        // No host services exist yet to take the line.
+        std::fprintf(stderr,
+                     "%s: no engine::Engine exists yet: make one, then start the game through its "
+                     "engine::FrameDriver\n",
+                     __func__);
+        return;
+    }
+    engine->log().platform("debug", "main", __func__);
     // The application base registers the new object with the engine, which owns it from then on.
     new KitchenApp;
 }

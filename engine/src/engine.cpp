@@ -17,10 +17,15 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(HostInterfaces host, std::uint64_t seed)
     : host_(host), textures_(host.assets, host.services), audio_(host.audio), log_(host.services), random_(seed) {
-    const bool firstEngine = currentEngine == nullptr;
+    // The game's globals and the application belong to one engine: a second one stays idle, and its
+    // driver refuses to start.
+    if (currentEngine != nullptr) {
+        log_.error("another engine::Engine exists: only one may run at a time, so this one does nothing");
+        return;
+    }
     currentEngine = this;
     // An application made before any engine existed belongs to nobody yet.
-    if (firstEngine && Application::instance() != nullptr) adoptApplication(Application::instance());
+    if (Application::instance() != nullptr) adoptApplication(Application::instance());
 }
 
 Engine::~Engine() {

@@ -12,6 +12,15 @@ FrameDriver::FrameDriver(Engine& engine, std::function<double()> clock) : engine
 }
 
 bool FrameDriver::start(StartHook hook, const std::function<bool(std::string&)>& makeSurface, std::string& reason) {
+    if (startState_ != StartState::NotStarted) {
+        reason = "FrameDriver::start was called before on this driver: the game starts once";
+        return false;
+    }
+    startState_ = StartState::Failed;
+    if (Engine::current() != &engine_) {
+        reason = "another engine::Engine is running: only one may exist at a time";
+        return false;
+    }
     hook(nullptr, nullptr);
     Application* app = engine_.application();
     if (app == nullptr) {
@@ -24,7 +33,14 @@ bool FrameDriver::start(StartHook hook, const std::function<bool(std::string&)>&
         reason = "the game did not finish launching";
         return false;
     }
+    startState_ = StartState::Started;
     restartClock();
+    return true;
+}
+
+bool FrameDriver::refusedAfterFailedStart() {
+    if (startState_ != StartState::Failed) return false;
+    engine_.log().errorOnce("FrameDriver::start", "the game did not start, so the frame driver steps no frame");
     return true;
 }
 
@@ -38,7 +54,7 @@ void FrameDriver::restartClock() {
 }
 
 int FrameDriver::advance() {
-    if (!clock_) return 0;
+    if (!clock_ || refusedAfterFailedStart()) return 0;
     const double now = clock_();
     const double elapsed = now - lastClock_;
     lastClock_ = now;
@@ -60,6 +76,7 @@ int FrameDriver::advance() {
 }
 
 std::int64_t FrameDriver::step(std::int64_t frames) {
+    if (refusedAfterFailedStart()) return 0;
     const double interval = engine_.scenes().frameInterval();
     std::int64_t taken = 0;
     for (; taken < frames && !frozen(); ++taken) {
@@ -146,6 +163,13 @@ const DrawList& FrameDriver::buildFrame() {
     drawList_.clear();
     if (const Scene* scene = engine_.scenes().runningScene()) buildDrawList(*scene, canvas(), drawList_);
     return drawList_;
+}
+
+const char* FrameDriver::runningScreen() const {
+    const Scene* scene = engine_.scenes().runningScene();
+    if (!scene) return "";
+    const auto& children = scene->sortedChildren();
+    return children.empty() ? scene->kindName() : children.front()->kindName();
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <engine/node.h>
 #include <engine/photo.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -18,6 +21,13 @@ std::string takePhoto(const Node& subject, Rect area) {
     DrawList frame;
     buildDrawList(subject, canvas, frame);
     return engine.services().keepPhoto(PhotoShot{frame, canvas, area});
+}
+
+PixelArea pixelAreaOf(Rect area, Size canvas) {
+    const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);
+    const auto clamped = [](float at, int most) { return std::clamp(static_cast<int>(std::lround(at)), 0, most); };
+    return {clamped(area.minX(), width), clamped(canvas.height - area.maxY(), height), clamped(area.maxX(), width),
+            clamped(canvas.height - area.minY(), height)};
 }
 
 std::vector<std::string> keptPhotos() {

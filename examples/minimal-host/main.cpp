@@ -1,12 +1,9 @@
-// minimal-host ASSETS_DIR SCRIPT: the game in a host of one page. It reads the assets from a folder,
-// prints what the game does as a trace, and plays a pizza-replay script on a virtual clock of exactly
-// 1/60 s a frame, so its trace can be compared with pizza-replay's, line for line.
-#include <app/start_hook.h>
-#include <engine/engine.h>
-#include <engine/frame_driver.h>
-#include <engine/host.h>
-#include <engine/scene.h>
+// minimal-host [ASSETS_DIR] SCRIPT: the game in a host of one page. It reads the assets from a folder (by
+// default the package's, PizzaKitchen_ASSETS_DIR when it was built), prints what the game does as a
+// trace, and plays a pizza-replay script on a virtual clock of exactly 1/60 s a frame, so its trace can
+// be compared with pizza-replay's, line for line.
 #include <hosts/headless/replay_script.h>
+#include <pizza-kitchen/host/host_api.h>
 
 #include <cmath>
 #include <cstdio>
@@ -78,7 +75,7 @@ private:
         const engine::Scene* scene = engine.scenes().runningScene();
         if (scene == traced_ || !scene) return;
         traced_ = scene;
-        trace("scene", scene->sortedChildren().empty() ? scene->kindName() : scene->sortedChildren()[0]->kindName());
+        trace("scene", driver.runningScreen());
     }
     std::string assets_;
     const engine::Scene* traced_ = nullptr;
@@ -144,16 +141,18 @@ void play(MinimalHost& host, const headless::ReplayCommand& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: minimal-host ASSETS_DIR SCRIPT\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: minimal-host [ASSETS_DIR] SCRIPT\n");
         return 2;
     }
-    std::ifstream in(argv[2]);
+    const char* assets = argc == 3 ? argv[1] : MINIMAL_HOST_ASSETS;
+    const char* scriptFile = argv[argc - 1];
+    std::ifstream in(scriptFile);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const headless::ReplayScript script = headless::parseReplayScript(text, argv[2]);
-    MinimalHost host(argv[1]);
+    const headless::ReplayScript script = headless::parseReplayScript(text, scriptFile);
+    MinimalHost host(assets);
     if (!in || !script.error.empty()) {
-        host.trace("error", in ? script.error : std::string("cannot read script \"") + argv[2] + "\"");
+        host.trace("error", in ? script.error : std::string("cannot read script \"") + scriptFile + "\"");
         return 2;
     }
     host.launch();

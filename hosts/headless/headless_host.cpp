@@ -13,12 +13,13 @@
 #include "app/screen_registry.h"
 #include "app/shipped_pictures.h"
 #include "app/start_hook.h"
-#ifdef PK_HAVE_SDL_RENDER
-#include "hosts/sdl/software_screenshot.h"
-#endif
 #include "hosts/files/new_file.h"
 #include "hosts/headless/picture_workers.h"
 #include "hosts/headless/script_text.h"
+#include "hosts/software/picture.h"
+#ifdef PK_HAVE_SDL_RENDER
+#include "hosts/sdl/software_screenshot.h"
+#endif
 
 namespace headless {
 
@@ -29,11 +30,6 @@ std::string shortest(float value) {
     char text[32];
     auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
-}
-
-const char* screenName(const engine::Scene& scene) {
-    const auto& children = scene.sortedChildren();
-    return children.empty() ? scene.kindName() : children.front()->kindName();
 }
 
 }  // namespace
@@ -142,22 +138,25 @@ bool HeadlessHost::openScreen(const std::string& name) {
 }
 
 bool HeadlessHost::screenshot(const std::string& folder, const std::string& file, std::string& error) {
-#ifdef PK_HAVE_SDL_RENDER
     std::string reason = "no scene is running";
     std::vector<std::uint8_t> png;
     const engine::Size canvas = driver_.canvas();
     if (engine_->scenes().runningScene() &&
-        sdl_render::renderPng(driver_.buildFrame(), canvas, *this, {0, 0, canvas.width, canvas.height}, png, reason) &&
+        renderPng(driver_.buildFrame(), canvas, {0, 0, canvas.width, canvas.height}, png, reason) &&
         files::writeNewFile(folder, file, png, reason)) {
         return true;
     }
     error = "cannot write screenshot " + quotedScriptText(file) + ": " + reason;
     return false;
+}
+
+bool HeadlessHost::renderPng(const engine::DrawList& frame, engine::Size canvas, engine::Rect area,
+                             std::vector<std::uint8_t>& png, std::string& error) {
+    // Without SDL our own software path draws: other pixels, the same pictures to the game.
+#ifdef PK_HAVE_SDL_RENDER
+    return sdl_render::renderPng(frame, canvas, *this, area, png, error);
 #else
-    (void)folder;
-    (void)file;
-    error = "screenshot is not available in this build";
-    return false;
+    return software_render::renderPng(frame, canvas, *this, area, png, error);
 #endif
 }
 
@@ -177,7 +176,7 @@ void HeadlessHost::noteRunningScene() {
     const engine::Scene* scene = engine_->scenes().runningScene();
     if (scene == tracedScene_) return;
     tracedScene_ = scene;
-    if (scene) append("scene", screenName(*scene));
+    if (scene) append("scene", driver_.runningScreen());
 }
 
 void HeadlessHost::record(const std::string& kind, const std::string& text) {
@@ -273,14 +272,9 @@ void HeadlessHost::openURL(const std::string& text) {
 
 std::string HeadlessHost::keepPhoto(const engine::PhotoShot& shot) {
     std::vector<std::uint8_t> png;
-#ifdef PK_HAVE_SDL_RENDER
     std::string reason;
-    if (!sdl_render::renderPng(shot.frame, shot.canvas, *this, shot.area, png, reason)) {
+    if (!renderPng(shot.frame, shot.canvas, shot.area, png, reason))
         record("error", "cannot render a photo: " + reason);
-    }
-#else
-    (void)shot;
-#endif
     const std::string name = photos_.add(std::move(png));
     record("photo", name);
     return name;

@@ -1,6 +1,7 @@
 #pragma once
 // The virtual-clock host: runs the whole game at full speed, records a trace, and draws
-// screenshots with the software renderer. The replay tool and every game test use it.
+// screenshots and photos with SDL's software renderer, or with our own where there is no SDL. The replay tool and every
+// game test use it.
 
 #include <engine/engine.h>
 #include <engine/frame_driver.h>
@@ -112,6 +113,10 @@ public:
 
 private:
     void deliver(engine::TouchPhase phase, float x, float y, int finger);
+    // Draws `frame` on `canvas` and encodes its part `area` as PNG bytes: with SDL's software renderer
+    // where there is SDL, else with our own.
+    bool renderPng(const engine::DrawList& frame, engine::Size canvas, engine::Rect area,
+                   std::vector<std::uint8_t>& png, std::string& error);
     // One error line the first time a sound or music file (`what`) is missing from the assets.
     void checkSound(const std::string& file, const char* what);
     // Adds a "scene" line when the running scene is not the one last traced.

@@ -1,27 +1,17 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <engine/photo.h>
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/software_screenshot.h>
+#include <hosts/software/picture.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
-
 namespace sdl_render {
 
 namespace {
-
-void appendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
 
 // XRGB8888 rows to packed RGB: the surface's unused byte is not part of the picture.
 std::vector<std::uint8_t> rgbRows(SDL_Surface* surface) {
@@ -55,12 +45,8 @@ bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetR
         error = "empty canvas";
         return false;
     }
-    // The area in surface rows (from the top), clamped to the canvas.
-    const int left = std::clamp(static_cast<int>(std::lround(area.minX())), 0, width);
-    const int right = std::clamp(static_cast<int>(std::lround(area.maxX())), 0, width);
-    const int top = std::clamp(static_cast<int>(std::lround(canvas.height - area.maxY())), 0, height);
-    const int bottom = std::clamp(static_cast<int>(std::lround(canvas.height - area.minY())), 0, height);
-    if (right <= left || bottom <= top) {
+    const engine::PixelArea cut = engine::pixelAreaOf(area, canvas);
+    if (cut.empty()) {
         error = "the area lies off the canvas";
         return false;
     }
@@ -93,14 +79,8 @@ bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetR
         SDL_RenderPresent(software.get());
     }
     const std::vector<std::uint8_t> rgb = rgbRows(surface.get());
-    const int cutWidth = right - left, cutHeight = bottom - top;
-    const std::uint8_t* first = &rgb[(static_cast<std::size_t>(top) * width + left) * 3];
-    png.clear();
-    if (!stbi_write_png_to_func(appendBytes, &png, cutWidth, cutHeight, 3, first, width * 3)) {
-        error = "cannot encode the picture";
-        return false;
-    }
-    return true;
+    const std::uint8_t* first = &rgb[(static_cast<std::size_t>(cut.top) * width + cut.left) * 3];
+    return software_render::encodePng(first, cut.width(), cut.height(), width * 3, png, error);
 }
 
 bool saveScreenshot(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets,
@@ -110,18 +90,7 @@ bool saveScreenshot(const engine::DrawList& list, engine::Size canvas, engine::A
         error = "cannot write screenshot \"" + path + "\": " + error;
         return false;
     }
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
-    if (!file) {
-        error = "cannot write screenshot \"" + path + "\": " + SDL_GetError();
-        return false;
-    }
-    const bool written = SDL_RWwrite(file, png.data(), 1, png.size()) == png.size();
-    SDL_RWclose(file);
-    if (!written) {
-        error = "cannot write screenshot \"" + path + "\": disk full or not writable";
-        return false;
-    }
-    return true;
+    return software_render::writeScreenshot(path, png, error);
 }
 
 }  // namespace sdl_render

@@ -22,10 +22,7 @@ bool pageAsksPausedClock() {
 namespace {
 
 const char* runningScreenName() {
-    engine::Scene* scene = web::game ? web::game->engine.scenes().runningScene() : nullptr;
-    if (!scene) return "";
-    const auto& children = scene->sortedChildren();
-    return children.empty() ? scene->kindName() : children.front()->kindName();
+    return web::game ? web::game->driver.runningScreen() : "";
 }
 
 }  // namespace

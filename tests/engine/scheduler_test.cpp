@@ -51,6 +51,7 @@ TEST_F(SchedulerTest, ZeroIntervalFiresEveryFrame) {
     c->schedule(&Clockwork::tick, 0.0f);
     world.frames(3);
     EXPECT_EQ(log.size(), 3u);
+    ASSERT_EQ(c->dts.size(), 3u);
     EXPECT_NEAR(c->dts[2], 1.0f / 60.0f, 1e-6);
 }
 

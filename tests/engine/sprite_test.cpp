@@ -125,7 +125,7 @@ TEST(Sprite, DenseSetGivesTwiceTheTexelsAtTheSameCanvasSize) {
             EXPECT_FLOAT_EQ(sprite->contentSize().height, c.size.height);
             EXPECT_FLOAT_EQ(sprite->textureRect().width, c.size.width * c.texelsPerUnit);
             EXPECT_FLOAT_EQ(bar->contentSize().width, c.size.width);
-            EXPECT_EQ(world.host.errors().size(), c.reportsError ? 1u : 0u);
+            ASSERT_EQ(world.host.errors().size(), c.reportsError ? 1u : 0u);
             if (c.reportsError) {
                 EXPECT_NE(world.host.errors()[0].find("@2x/tall_3x5.png"), std::string::npos);
             }

@@ -46,11 +46,13 @@ TEST_F(AssemblyStation, PaintedSauceShowsExactlyWhereTheToolPassed) {
         return std::array<int, 3>{t.rgba[at], t.rgba[at + 1], t.rgba[at + 2]};
     };
     const engine::Texture before = shoot("sauce_before.png");
+    ASSERT_EQ(before.rgba.size(), std::size_t{768} * 1024 * 4);
     const engine::Vec2 at = centreOf(a->sauce.sauce_tool);
     host.down(at.x, at.y);
     for (int x = 290; x <= 460; x += 10) host.move(static_cast<float>(x), 266);
     host.up(460, 266);
     const engine::Texture after = shoot("sauce_after.png");
+    ASSERT_EQ(after.rgba.size(), before.rgba.size());
     struct Probe {
         int x, y;
         bool painted;

@@ -100,10 +100,9 @@ TEST_F(ReplayTool, ScriptErrorsStopWithStatusTwo) {
     EXPECT_EQ(run.status, 2);
 }
 
-TEST_F(ReplayTool, ScreenshotWritesAPngOrSaysWhyNot) {
+TEST_F(ReplayTool, ScreenshotWritesAPng) {
     const fs::path shot = dir / "splash shot.png";
     const ToolRun run = runScript("wait 0.5\nscreenshot splash shot.png\nwait 0.5\n", "--out '" + dir.string() + "'");
-#ifdef PK_HAVE_SDL_RENDER
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(has(run, "\n0.500 screenshot splash shot.png\n")) << run.out;
     std::ifstream png(shot, std::ios::binary);
@@ -116,11 +115,6 @@ TEST_F(ReplayTool, ScreenshotWritesAPngOrSaysWhyNot) {
     };
     EXPECT_EQ(be32(16), 768);
     EXPECT_EQ(be32(20), 1024);
-#else
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(has(run, "0.500 error screenshot is not available in this build\n")) << run.out;
-    EXPECT_FALSE(fs::exists(shot));
-#endif
 }
 
 // Scripts travel in bug reports: a received one writes only below the folder it is played in.
@@ -128,14 +122,12 @@ TEST_F(ReplayTool, ScreenshotsStayInsideTheFolderTheScriptIsPlayedIn) {
     fs::create_directories(dir / "played here" / "sub");
     std::ofstream(dir / "precious.txt") << "keep me";
     const ToolRun here = runTool("--out '" + (dir / "played here").string() + "' - <<'EOF'\nscreenshot sub/a.png\nEOF");
-#ifdef PK_HAVE_SDL_RENDER
     EXPECT_EQ(here.status, 0) << here.out;
     EXPECT_TRUE(fs::exists(dir / "played here" / "sub" / "a.png"));
     // Without --out, the current folder.
     const ToolRun current = runShell("cd '" + dir.string() + "' && " + kTool + "- <<'EOF'\nscreenshot b.png\nEOF");
     EXPECT_EQ(current.status, 0) << current.out;
     EXPECT_TRUE(fs::exists(dir / "b.png"));
-#endif
     const struct {
         std::string line;
         const char* error;

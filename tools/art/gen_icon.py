@@ -1,6 +1,7 @@
 """The desktop game's icon (window and menu entry): a sauced pizza with cheese and basil, drawn with the
 same dough and sauce as the assembly station's pizza."""
 
+import sys
 
 from tools.art import pizza_base as pb
 from tools.art import svgkit as k
@@ -24,6 +25,11 @@ def icon():
 
 
 def main():
+    # The desktop package renders its menu icons at every size from this SVG: python3 -m tools.art.gen_icon --svg FILE.
+    if len(sys.argv) == 3 and sys.argv[1] == "--svg":
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            out.write(icon())
+        return
     k.render_all([("pizza-kitchen-icon.png", SIZE, SIZE, icon)])
 
 

@@ -34,7 +34,9 @@ struct HostInterfaces {
 
 class Engine {
 public:
-    // Makes this the current engine; `seed` drives particle randomness.
+    // Makes this the current engine; `seed` drives particle randomness. Only one may exist at a time: while
+    // another does, this one reports an error through `host`, never becomes current and its driver does
+    // not start.
     explicit Engine(HostInterfaces host, std::uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;

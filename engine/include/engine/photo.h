@@ -2,8 +2,8 @@
 // The child's photos: the game asks the host to keep a part of the canvas as it stands, and reads
 // the kept ones back as textures. The engine cannot render, so the host draws the shot's frame.
 
-#include <engine/draw_list.h>
 #include <engine/geometry.h>
+#include <pizza-kitchen/host/photo_shot.h>
 
 #include <string>
 #include <vector>
@@ -11,17 +11,6 @@
 namespace engine {
 
 class Node;
-
-// How many photos a host keeps; the oldest goes when one more comes.
-constexpr int kPhotosKept = 24;
-
-// What a host renders for a photo: `frame` drawn on `canvas` (one pixel per canvas unit), cut to
-// `area` (canvas units, origin bottom-left, y up).
-struct PhotoShot {
-    const DrawList& frame;
-    Size canvas;
-    Rect area;
-};
 
 // Asks the host to keep `area` as the tree under `subject` draws it now; the photo's name, or ""
 // when the host keeps none.
