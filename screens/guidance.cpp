@@ -2,6 +2,7 @@
 
 #include <engine/action.h>
 #include <engine/engine.h>
+#include <engine/trig.h>
 
 #include <cmath>
 
@@ -75,7 +76,7 @@ void Guide::stepWobble(double dt) {
         settle();
         return;
     }
-    const double swing = std::sin(2.0 * kPi * wobble_time_ / kWobbleSwing) * (1.0 - wobble_time_ / kWobbleSeconds);
+    const double swing = engine::sin(2.0 * kPi * wobble_time_ / kWobbleSwing) * (1.0 - wobble_time_ / kWobbleSeconds);
     wobbling_->setRotation(wobble_base_ + static_cast<float>(kWobbleDegrees * swing));
 }
 
