@@ -51,36 +51,32 @@ Reduced reduce(double radians) {
     return {quarter, left};
 }
 
+// The sine of `quarter` quarter turns plus `left` radians; a cosine is the sine a quarter turn on.
+double sinAfterQuarters(int quarter, double left) {
+    switch (quarter % 4) {
+        case 0:
+            return sinNearZero(left);
+        case 1:
+            return cosNearZero(left);
+        case 2:
+            return -sinNearZero(left);
+        default:
+            return -cosNearZero(left);
+    }
+}
+
 }  // namespace
 
 double sin(double radians) {
     if (!std::isfinite(radians)) return radians - radians;
     const Reduced r = reduce(radians);
-    switch (r.quarter) {
-        case 0:
-            return sinNearZero(r.left);
-        case 1:
-            return cosNearZero(r.left);
-        case 2:
-            return -sinNearZero(r.left);
-        default:
-            return -cosNearZero(r.left);
-    }
+    return sinAfterQuarters(r.quarter, r.left);
 }
 
 double cos(double radians) {
     if (!std::isfinite(radians)) return radians - radians;
     const Reduced r = reduce(radians);
-    switch (r.quarter) {
-        case 0:
-            return cosNearZero(r.left);
-        case 1:
-            return -sinNearZero(r.left);
-        case 2:
-            return -cosNearZero(r.left);
-        default:
-            return sinNearZero(r.left);
-    }
+    return sinAfterQuarters(r.quarter + 1, r.left);
 }
 
 float sin(float radians) {
