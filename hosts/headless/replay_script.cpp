@@ -80,8 +80,9 @@ bool isPlainDecimal(const std::string& token) {
     return at == token.size();
 }
 
-// strtod in the "C" locale, whatever locale the host app has set (a German one reads "1,5"). libc++ has
-// no from_chars for doubles, so the C library's correctly rounded reader does the work.
+// strtod in the "C" locale, whatever locale the host app has set (under a German one, strtod stops at the
+// point of "1.5"). libc++ has no from_chars for doubles, so the C library's correctly rounded reader
+// does the work.
 double readInCLocale(const char* text, char** end) {
 #if defined(_WIN32)
     static const _locale_t c = _create_locale(LC_NUMERIC, "C");
