@@ -2,6 +2,7 @@
 
 #include <engine/action.h>
 #include <engine/engine.h>
+#include <engine/trig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ void Guide::stepWobble(double dt) {
         settle();
         return;
     }
-    const double swing = std::sin(2.0 * kPi * wobbleTime_ / kWobbleSwing) * (1.0 - wobbleTime_ / kWobbleSeconds);
+    const double swing = engine::sin(2.0 * kPi * wobbleTime_ / kWobbleSwing) * (1.0 - wobbleTime_ / kWobbleSeconds);
     wobbling_->setRotation(wobbleBase_ + static_cast<float>(kWobbleDegrees * swing));
 }
 

@@ -338,6 +338,17 @@ bool Action::advanceTo(double time) {
     return finished;
 }
 
+bool Action::step(double dt) {
+    return advanceTo(elapsed_ + dt);
+}
+
+bool Action::advanceWithin(double time) {
+    if (time + kTimeSlack >= duration_) return false;
+    elapsed_ = time > 0.0 ? time : 0.0;
+    update(elapsed_ / duration_);
+    return true;
+}
+
 bool Action::runningLeaf(RunningLeaf& out) {
     if (duration_ <= kTimeSlack || isDone()) return false;
     out = {this, 0.0};

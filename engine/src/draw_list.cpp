@@ -9,6 +9,7 @@
 #include <engine/progress_bar.h>
 #include <engine/sprite.h>
 #include <engine/texture_cache.h>
+#include <engine/trig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +88,7 @@ struct Walk {
             // Centred on the particle, `size` units wide, turned clockwise by its rotation.
             const float s = p.size / quad.width;
             const float radians = p.rotation * kPi / 180.0f;
-            const float cs = std::cos(radians) * s, sn = std::sin(radians) * s;
+            const float cs = engine::cos(radians) * s, sn = engine::sin(radians) * s;
             const Affine local{cs, -sn, sn, cs, p.position.x, p.position.y};
             const Affine centred = local.then(Affine{1, 0, 0, 1, -quad.width / 2, -quad.height / 2});
             const Affine transform = world.then(centred);

@@ -4,6 +4,38 @@
 
 namespace engine {
 
+Vec2 operator+(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Vec2 operator-(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Vec2 operator*(Vec2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+
+float Rect::maxX() const {
+    return x + width;
+}
+float Rect::maxY() const {
+    return y + height;
+}
+bool Rect::contains(Vec2 p) const {
+    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+}
+bool Rect::intersects(const Rect& o) const {
+    return !(o.minX() > maxX() || o.maxX() < minX() || o.minY() > maxY() || o.maxY() < minY());
+}
+
+Vec2 Affine::apply(Vec2 p) const {
+    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+}
+
+Affine Affine::then(const Affine& inner) const {
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+}
+
 // Each output axis is a sum of one term per input axis, so its extremes are the sums of each
 // term's extremes: no need to visit the four corners.
 Rect Affine::boundsOf(const Rect& r) const {

@@ -1,6 +1,7 @@
 #include <engine/action_manager.h>
 #include <engine/engine.h>
 #include <engine/node.h>
+#include <engine/trig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -143,8 +144,8 @@ const Affine& Node::localTransform() const {
         // Clockwise on screen with y up: the usual rotation matrix with the angle negated.
         // Most nodes never turn; they skip the trigonometry that every pulse frame would pay.
         const float radians = rotation_ * kRadiansPerDegree;
-        const float cosine = rotation_ == 0.0f ? 1.0f : std::cos(radians);
-        const float sine = rotation_ == 0.0f ? 0.0f : std::sin(radians);
+        const float cosine = rotation_ == 0.0f ? 1.0f : engine::cos(radians);
+        const float sine = rotation_ == 0.0f ? 0.0f : engine::sin(radians);
         Affine t;
         t.a = cosine * scaleX_;
         t.b = -sine * scaleX_;

@@ -1,6 +1,7 @@
 // Particle effects: the emitter's simulation of the settings its particle file gives.
 
 #include <engine/particles.h>
+#include <engine/trig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ void ParticleEmitter::emitOne() {
     const float direction = vary(c.angle, c.angleVariance) * kPi / 180.0f;
     if (c.mode == ParticleConfig::Mode::Gravity) {
         const float speed = vary(c.speed, c.speedVariance);
-        p.velocity = {std::cos(direction) * speed, std::sin(direction) * speed};
+        p.velocity = {engine::cos(direction) * speed, engine::sin(direction) * speed};
         p.radialAccel = vary(c.radialAcceleration, c.radialAccelVariance);
         p.tangentialAccel = vary(c.tangentialAcceleration, c.tangentialAccelVariance);
     } else {
@@ -121,7 +122,7 @@ void ParticleEmitter::simulate(double dt) {
         } else {
             p.angle += p.degreesPerSecond * kPi / 180.0f * step;
             p.radius += p.deltaRadius * step;
-            p.position = {-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius};
+            p.position = {-engine::cos(p.angle) * p.radius, -engine::sin(p.angle) * p.radius};
         }
         for (int k = 0; k < 4; ++k) p.color[k] = clamp01(p.color[k] + p.deltaColor[k] * step);
         p.size = std::max(0.0f, p.size + p.deltaSize * step);

@@ -1,9 +1,15 @@
 #include "hosts/headless/replay_script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
 
 #include "hosts/headless/script_text.h"
 
@@ -51,10 +57,55 @@ const CommandRow* findCommand(const std::string& name) {
     return nullptr;
 }
 
+// A number as every script writes it: an optional minus, digits with at most one point, an optional
+// exponent. No plus sign, no spaces, no hexadecimal, no inf or nan, whatever the C library would take.
+bool isPlainDecimal(const std::string& token) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0;
+    const auto skipDigits = [&] {
+        const std::size_t first = at;
+        while (at < token.size() && isDigit(token[at])) ++at;
+        return at - first;
+    };
+    if (at < token.size() && token[at] == '-') ++at;
+    std::size_t digits = skipDigits();
+    if (at < token.size() && token[at] == '.') {
+        ++at;
+        digits += skipDigits();
+    }
+    if (digits == 0) return false;
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+        if (skipDigits() == 0) return false;
+    }
+    return at == token.size();
+}
+
+// strtod in the "C" locale, whatever locale the host app has set (under a German one, strtod stops at the
+// point of "1.5"). libc++ has no from_chars for doubles, so the C library's correctly rounded reader
+// does the work.
+double readInCLocale(const char* text, char** end) {
+#if defined(_WIN32)
+    static const _locale_t c = _create_locale(LC_NUMERIC, "C");
+    return _strtod_l(text, end, c);
+#elif defined(__ANDROID__)
+    // Bionic's strtod always reads a point: it has no other numeric locale.
+    return std::strtod(text, end);
+#else
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    return strtod_l(text, end, c);
+#endif
+}
+
 bool parseNumber(const std::string& token, double& value) {
-    const char* end = token.data() + token.size();
-    auto [ptr, ec] = std::from_chars(token.data(), end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    if (!isPlainDecimal(token)) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = readInCLocale(token.c_str(), &end);
+    // A number too small for a double reads as zero and is refused; one that ends up subnormal is kept.
+    const bool underflow = errno == ERANGE && value == 0.0;
+    return end == token.c_str() + token.size() && !underflow && std::isfinite(value);
 }
 
 // A finger number: decimal digits only, within the range of an int.

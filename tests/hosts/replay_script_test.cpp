@@ -48,6 +48,8 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
         {"screenshot ./shots/menu.png", ReplayOp::Screenshot, {}, "./shots/menu.png"},
         {"wait 86400", ReplayOp::Wait, {86400}},
         {"tap 1e10 -1e12", ReplayOp::Tap, {1e10, -1e12}},
+        {"move .5 -3.", ReplayOp::Move, {0.5, -3.0}},
+        {"tap 1E+2 5e-324", ReplayOp::Tap, {100, 5e-324}},
         {"  \ttap 1 2   # the Play button", ReplayOp::Tap, {1, 2}},
     };
     for (const GoodLine& c : cases) {
@@ -100,6 +102,13 @@ TEST(ReplayScriptParse, NamesScriptAndLineOfTheFirstError) {
         {"drag 100 100 200 200 1e12", "replay.txt:1: duration \"1e12\" is longer than 24 hours"},
         {"wait -inf", "replay.txt:1: bad number \"-inf\""},
         {"wait 1e999", "replay.txt:1: bad number \"1e999\""},
+        // What the C library's reader takes but a script never writes.
+        {"wait +1", "replay.txt:1: bad number \"+1\""},
+        {"wait 0x10", "replay.txt:1: bad number \"0x10\""},
+        {"wait 1e", "replay.txt:1: bad number \"1e\""},
+        {"wait .", "replay.txt:1: bad number \".\""},
+        {"wait infinity", "replay.txt:1: bad number \"infinity\""},
+        {"wait 1e-400", "replay.txt:1: bad number \"1e-400\""},
         {"tap 1e300 5", "replay.txt:1: point \"1e300\" is too far off the canvas"},
         {"drag 1 2 3 -1e40 1", "replay.txt:1: point \"-1e40\" is too far off the canvas"},
         {"wait 1\nbad\nworse", "replay.txt:2: unknown command \"bad\""},

@@ -38,19 +38,14 @@ public:
     // Brings the action to `time` seconds after its start; returns true once it has finished.
     virtual bool advanceTo(double time);
     // Advances by dt seconds; returns true once the action has finished.
-    bool step(double dt) { return advanceTo(elapsed_ + dt); }
+    bool step(double dt);
     virtual bool isDone() const { return elapsed_ >= duration_ && started_; }
     // The leaf that runs now, for callers that bring it forward directly; false when there is none
     // (an instant action, a finished composite).
     virtual bool runningLeaf(RunningLeaf& out);
     // Brings a running leaf to `time` when that stays short of its end, and returns false otherwise,
     // leaving the end to whoever drives it.
-    bool advanceWithin(double time) {
-        if (time + kTimeSlack >= duration_) return false;
-        elapsed_ = time > 0.0 ? time : 0.0;
-        update(elapsed_ / duration_);
-        return true;
-    }
+    bool advanceWithin(double time);
     // An independent copy, not started, for repeats.
     virtual std::unique_ptr<Action> clone() const = 0;
     Node* target() const { return target_; }

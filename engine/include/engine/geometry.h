@@ -1,7 +1,14 @@
 #pragma once
 // Small value types shared by the whole engine: points, sizes, rectangles, colours, transforms.
+// Their arithmetic is compiled in the engine, never inline in a host's code, so a host's compiler flags
+// cannot change a box or a touch point by a bit.
 
 #include <cstdint>
+
+// -ffast-math reorders and fuses arithmetic: a replay would no longer give the same trace as elsewhere.
+#if defined(__FAST_MATH__) || defined(_M_FP_FAST)
+#error "Pizza Kitchen refuses -ffast-math (/fp:fast): traces must be the same on every machine"
+#endif
 
 namespace engine {
 
@@ -11,15 +18,9 @@ struct Vec2 {
     float y = 0.0f;
 };
 
-inline Vec2 operator+(Vec2 a, Vec2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-inline Vec2 operator-(Vec2 a, Vec2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-inline Vec2 operator*(Vec2 a, float s) {
-    return {a.x * s, a.y * s};
-}
+Vec2 operator+(Vec2 a, Vec2 b);
+Vec2 operator-(Vec2 a, Vec2 b);
+Vec2 operator*(Vec2 a, float s);
 inline bool operator==(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
 }
@@ -39,14 +40,12 @@ struct Rect {
 
     float minX() const { return x; }
     float minY() const { return y; }
-    float maxX() const { return x + width; }
-    float maxY() const { return y + height; }
+    float maxX() const;
+    float maxY() const;
     // True when p lies inside or on an edge.
-    bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+    bool contains(Vec2 p) const;
     // True when the two rectangles overlap or touch.
-    bool intersects(const Rect& o) const {
-        return !(o.minX() > maxX() || o.maxX() < minX() || o.minY() > maxY() || o.maxY() < minY());
-    }
+    bool intersects(const Rect& o) const;
 };
 
 // An 8-bit RGBA colour.
@@ -61,12 +60,10 @@ struct Color {
 struct Affine {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
-    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The point p after this transform.
+    Vec2 apply(Vec2 p) const;
     // The transform that applies `inner` first, then this one.
-    Affine then(const Affine& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
-    }
+    Affine then(const Affine& inner) const;
     // Axis-aligned box around `r` after this transform.
     Rect boundsOf(const Rect& r) const;
     // The inverse transform (identity when not invertible).
