@@ -16,7 +16,7 @@
 #ifdef PK_HAVE_SDL_RENDER
 #include "hosts/sdl/software_screenshot.h"
 #endif
-#include "hosts/headless/picture_workers.h"
+#include "hosts/files/picture_workers.h"
 
 namespace headless {
 
@@ -58,7 +58,7 @@ void HeadlessHost::decodePicturesAhead(int threads) {
     if (threads <= 0 || !read(kitchen::kAssetManifest, manifest, reason)) return;
     engine::TextureCache& cache = engine_->textures();
     pictureWorkers_ =
-        std::make_unique<PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), threads);
+        std::make_unique<files::PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), threads);
     cache.takeDecodedFrom(pictureWorkers_.get());
 }
 
