@@ -33,6 +33,8 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open, mask texels, row 0 at the bottom
         bool empty() const { return x1 <= x0 || y1 <= y0; }
     };
+    // The smallest box holding both.
+    static TexelBox unite(const TexelBox& p, const TexelBox& q);
     struct Region {
         SDL_Texture* texture = nullptr;
         std::size_t dotsSeen = 0;
