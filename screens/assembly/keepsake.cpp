@@ -29,7 +29,9 @@ void Keepsake::take(engine::Node* hidden) {
     // Visibility never changes a hit test, and it comes back before anything else runs.
     const bool wasVisible = hidden && hidden->visible();
     if (hidden) hidden->setVisible(false);
-    const std::string name = engine::takePhoto(screen_, kPhotoArea);
+    const Vec2 corner = screen_.designPoint(kPhotoArea.x, kPhotoArea.y);
+    const Vec2 extent = screen_.designPoint(kPhotoArea.width, kPhotoArea.height);
+    const std::string name = engine::takePhoto(screen_, {corner.x, corner.y, extent.x, extent.y});
     if (hidden) hidden->setVisible(wasVisible);
 
     screen_.playEffect(kShutterSound, false);
