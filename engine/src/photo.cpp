@@ -34,9 +34,13 @@ std::string loadPhoto(const std::string& name) {
     Engine& engine = Engine::get();
     const std::string file = kPhotoPrefix + name;
     if (engine.textures().contains(file)) return file;
+    Texture texture;
+    if (engine.services().photoPicture(name, texture)) {
+        engine.textures().adopt(file, std::move(texture));
+        return file;
+    }
     std::vector<std::uint8_t> png;
     std::string reason;
-    Texture texture;
     if (!engine.services().readPhoto(name, png, reason) || !decodePng(png, texture, reason)) {
         engine.services().error("cannot show photo \"" + name + "\": " + reason);
         return "";

@@ -76,6 +76,11 @@ std::string PhotoShelf::add(std::vector<std::uint8_t> png) {
     return photoName(last_);
 }
 
+void PhotoShelf::fill(const std::string& name, std::vector<std::uint8_t> png) {
+    auto found = photos_.find(photoNumber(name));
+    if (found != photos_.end()) found->second = std::move(png);
+}
+
 std::vector<std::string> PhotoShelf::names() const {
     std::vector<std::string> names;
     for (const auto& photo : photos_) names.push_back(photoName(photo.first));
@@ -93,6 +98,11 @@ bool PhotoShelf::read(const std::string& name, std::vector<std::uint8_t>& png, s
 }
 
 std::string PhotoFolder::add(const std::vector<std::uint8_t>& png, std::string& error) {
+    const std::string name = nextName(error);
+    return !name.empty() && write(name, png, error) ? name : "";
+}
+
+std::string PhotoFolder::nextName(std::string& error) const {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) {
@@ -100,7 +110,11 @@ std::string PhotoFolder::add(const std::vector<std::uint8_t>& png, std::string& 
         return "";
     }
     const std::vector<std::uint64_t> numbers = numbersIn(folder_);
-    const std::string name = photoName(numbers.empty() ? 1 : numbers.back() + 1);
+    return photoName(numbers.empty() ? 1 : numbers.back() + 1);
+}
+
+bool PhotoFolder::write(const std::string& name, const std::vector<std::uint8_t>& png, std::string& error) const {
+    std::error_code ec;
     const std::filesystem::path path = folder_ / (name + kExtension);
     // Written beside its place and renamed, so a crash never leaves half a photo on the wall.
     const std::filesystem::path part = folder_ / (name + kExtension + ".part");
@@ -110,21 +124,21 @@ std::string PhotoFolder::add(const std::vector<std::uint8_t>& png, std::string& 
         if (!out.good()) {
             error = "cannot write photo \"" + path.string() + "\": disk full or not writable";
             std::filesystem::remove(part, ec);
-            return "";
+            return false;
         }
     }
     std::filesystem::rename(part, path, ec);
     if (ec) {
         error = "cannot write photo \"" + path.string() + "\": " + ec.message();
         std::filesystem::remove(part, ec);
-        return "";
+        return false;
     }
     std::vector<std::uint64_t> kept = numbersIn(folder_);
     while (kept.size() > static_cast<std::size_t>(engine::kPhotosKept)) {
         std::filesystem::remove(folder_ / (photoName(kept.front()) + kExtension), ec);
         kept.erase(kept.begin());
     }
-    return name;
+    return true;
 }
 
 std::vector<std::string> PhotoFolder::names() const {

@@ -250,26 +250,47 @@ void HeadlessHost::openURL(const std::string& text) {
 }
 
 std::string HeadlessHost::keepPhoto(const engine::PhotoShot& shot) {
-    std::vector<std::uint8_t> png;
+    finishPhoto();
+    engine::Texture picture;
+    bool drawn = false;
 #ifdef PK_HAVE_SDL_RENDER
     std::string reason;
-    if (!sdl_render::renderPng(shot.frame, shot.canvas, *this, shot.area, png, reason)) {
-        record("error", "cannot render a photo: " + reason);
-    }
+    drawn = sdl_render::renderPicture(shot.frame, shot.canvas, *this, shot.area, picture, reason);
+    if (!drawn) record("error", "cannot render a photo: " + reason);
 #else
     (void)shot;
 #endif
-    const std::string name = photos_.add(std::move(png));
+    const std::string name = photos_.add({});
     record("photo", name);
+    if (drawn) {
+        encoder_.encode(name, std::move(picture),
+                        [this, name](std::vector<std::uint8_t> png, const std::string& failed) {
+                            photos_.fill(name, std::move(png));
+                            encodeFailure_ = failed;
+                        });
+    }
     return name;
 }
 
+void HeadlessHost::finishPhoto() {
+    encoder_.finish();
+    if (encodeFailure_.empty()) return;
+    record("error", "cannot render a photo: " + encodeFailure_);
+    encodeFailure_.clear();
+}
+
 std::vector<std::string> HeadlessHost::photoNames() {
+    finishPhoto();
     return photos_.names();
 }
 
 bool HeadlessHost::readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) {
+    finishPhoto();
     return photos_.read(name, png, error);
+}
+
+bool HeadlessHost::photoPicture(const std::string& name, engine::Texture& picture) {
+    return encoder_.takePicture(name, picture);
 }
 
 }  // namespace headless

@@ -15,6 +15,7 @@
 
 #include "hosts/files/file_asset_reader.h"
 #include "hosts/files/photo_album.h"
+#include "hosts/sdl/photo_encoder.h"
 
 namespace headless {
 
@@ -98,10 +99,12 @@ public:
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
     void error(const std::string& sentence) override;
     void openURL(const std::string& text) override;
-    // Photos are kept in memory for the run (nothing is written) and traced as "photo NAME".
+    // Photos are kept in memory for the run (nothing is written) and traced as "photo NAME"; their PNG
+    // bytes are made on a thread of their own.
     std::string keepPhoto(const engine::PhotoShot& shot) override;
     std::vector<std::string> photoNames() override;
     bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
+    bool photoPicture(const std::string& name, engine::Texture& picture) override;
 
 private:
     void deliver(engine::TouchPhase phase, float x, float y, int finger);
@@ -120,6 +123,12 @@ private:
     std::ostream* echo_ = nullptr;
     std::vector<std::string> soundsChecked_;
     files::PhotoShelf photos_;
+    // Last, so that it is done with the shelf before the shelf goes.
+    sdl_render::PhotoEncoder encoder_;
+    // Why the last photo's bytes could not be made; traced by the next look at the shelf, on this thread.
+    std::string encodeFailure_;
+    // Waits for the photo being encoded and traces its failure, if any.
+    void finishPhoto();
 };
 
 // Runs a replay script against `host`, printing the trace to `out`, with screenshots written below
