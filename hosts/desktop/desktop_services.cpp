@@ -2,6 +2,7 @@
 #include <hosts/desktop/desktop_services.h>
 #include <hosts/sdl/software_screenshot.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace desktop {
@@ -55,9 +56,16 @@ std::string DesktopServices::keepPhoto(const engine::PhotoShot& shot) {
     return name;
 }
 
+// Asked by the finale itself: the photo being written counts as kept, so nobody waits for its file.
 std::vector<std::string> DesktopServices::photoNames() {
-    encoder_.finish();
-    return photos_.folder().empty() ? std::vector<std::string>{} : photos_.names();
+    if (photos_.folder().empty()) return {};
+    std::vector<std::string> names = photos_.names();
+    const std::string writing = encoder_.unfinished();
+    if (!writing.empty() && std::find(names.begin(), names.end(), writing) == names.end()) {
+        names.push_back(writing);
+        if (names.size() > static_cast<std::size_t>(engine::kPhotosKept)) names.erase(names.begin());
+    }
+    return names;
 }
 
 bool DesktopServices::readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) {

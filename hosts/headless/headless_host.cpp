@@ -279,8 +279,8 @@ void HeadlessHost::finishPhoto() {
     encodeFailure_.clear();
 }
 
+// The photo being encoded is on the shelf already: the encoder only gives it its bytes.
 std::vector<std::string> HeadlessHost::photoNames() {
-    finishPhoto();
     return photos_.names();
 }
 

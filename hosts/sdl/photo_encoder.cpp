@@ -1,6 +1,7 @@
 #include <hosts/sdl/photo_encoder.h>
 #include <hosts/sdl/software_screenshot.h>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -23,6 +24,11 @@ void PhotoEncoder::encode(const std::string& name, engine::Texture picture, Keep
 
 void PhotoEncoder::finish() {
     if (encoding_.valid()) encoding_.get();
+}
+
+std::string PhotoEncoder::unfinished() const {
+    const bool running = encoding_.valid() && encoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return running ? name_ : "";
 }
 
 bool PhotoEncoder::takePicture(const std::string& name, engine::Texture& picture) {

@@ -27,6 +27,8 @@ public:
     void encode(const std::string& name, engine::Texture picture, Keep keep);
     // Waits until the last photo's bytes are kept: whoever reads the kept photos calls it first.
     void finish();
+    // The name of the photo still being encoded and kept, or "".
+    std::string unfinished() const;
     // The pixels of the photo `name` encoded last, once; false when it is not that one or already taken.
     bool takePicture(const std::string& name, engine::Texture& picture);
 

@@ -100,6 +100,7 @@ bool renderPicture(const engine::DrawList& list, engine::Size canvas, engine::As
         // A font that cannot be opened was already reported by the label that named it.
         Renderer renderer(software.get(), assets);
         renderer.setSoftwareSurface(surface.get());
+        renderer.limitTo({left, top, right - left, bottom - top});
         renderer.draw(reaching(list, area), engine::identityMapping(canvas));
         SDL_RenderPresent(software.get());
     }
