@@ -27,6 +27,13 @@ bool sameRect(const engine::Rect& p, const engine::Rect& q) {
 
 }  // namespace
 
+MaskCompositor::MaskCompositor(SDL_Renderer* target) : target_(target) {
+    // SDL's software renderer clears a texture it makes (a photo's renderer makes all of its own); a
+    // graphics card's texture starts with anything in it.
+    SDL_RendererInfo info;
+    freshTexturesClear_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 MaskCompositor::~MaskCompositor() {
     for (auto& entry : regions_) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
@@ -47,12 +54,13 @@ bool MaskCompositor::samePicture(const Region& r, const engine::DrawCommand& c) 
 
 void MaskCompositor::reset(Region& r, const engine::DrawCommand& c) {
     const engine::AlphaMask& mask = *c.mask;
-    if (!r.texture) {
+    const bool fresh = !r.texture;
+    if (fresh) {
         r.texture =
             SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, mask.width, mask.height);
         if (r.texture) SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
     }
-    if (r.texture) {
+    if (r.texture && !(fresh && freshTexturesClear_)) {
         zeros_.assign(static_cast<std::size_t>(mask.width) * mask.height * 4, 0);
         SDL_UpdateTexture(r.texture, nullptr, zeros_.data(), mask.width * 4);
         zeros_.clear();

@@ -16,7 +16,7 @@ namespace sdl_render {
 
 class MaskCompositor {
 public:
-    explicit MaskCompositor(SDL_Renderer* target) : target_(target) {}
+    explicit MaskCompositor(SDL_Renderer* target);
     ~MaskCompositor();
     MaskCompositor(const MaskCompositor&) = delete;
     MaskCompositor& operator=(const MaskCompositor&) = delete;
@@ -61,6 +61,7 @@ private:
     };
 
     SDL_Renderer* target_;
+    bool freshTexturesClear_ = false;
     std::map<RegionKey, Region> regions_;
     std::map<const engine::AlphaMask*, int> usesThisFrame_;
     std::uint64_t countedFrame_ = 0;
