@@ -101,6 +101,18 @@ void PaintingMove(benchmark::State& state) {
 }
 BENCHMARK(PaintingMove);
 
+// The station at its cheese stage with the cheddar plate taken, ready to lay.
+std::unique_ptr<Station> cheeseStation() {
+    auto station = std::make_unique<Station>();
+    headless::HeadlessHost& host = station->host;
+    host.tap(701, 819);  // Next: the cheese stage
+    host.wait(0.5);
+    host.tap(97, 346);  // the cheddar plate
+    host.wait(1);
+    host.clearTrace();
+    return station;
+}
+
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
 }
@@ -114,13 +126,8 @@ void LayingRounds(benchmark::State& state) {
     double fourth = 0, last = 0, growth = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto station = std::make_unique<Station>();
+        auto station = cheeseStation();
         headless::HeadlessHost& host = station->host;
-        host.tap(701, 819);  // Next: the cheese stage
-        host.wait(0.5);
-        host.tap(97, 346);  // the cheddar plate
-        host.wait(1);
-        host.clearTrace();
         const std::size_t before = heapInUse();
         state.ResumeTiming();
         for (int round = 1; round <= kRounds; ++round) {
@@ -153,13 +160,8 @@ void Lays(benchmark::State& state) {
         static_cast<int>(state.range(0)) / static_cast<int>(std::size(assembly::Pieces::kPieceSpotPoints));
     for (auto _ : state) {
         state.PauseTiming();
-        auto station = std::make_unique<Station>();
+        auto station = cheeseStation();
         headless::HeadlessHost& host = station->host;
-        host.tap(701, 819);  // Next: the cheese stage
-        host.wait(0.5);
-        host.tap(97, 346);  // the cheddar plate
-        host.wait(1);
-        host.clearTrace();
         state.ResumeTiming();
         for (int round = 1; round <= rounds; ++round) {
             for (const engine::Vec2& spot : assembly::Pieces::kPieceSpotPoints) host.tap(spot.x, spot.y);

@@ -31,18 +31,9 @@ engine::DrawList reaching(const engine::DrawList& list, engine::Rect area) {
     constexpr float kReach = 2;
     engine::DrawList kept;
     for (const engine::DrawCommand& c : list) {
-        const engine::Vec2 corners[4] = {c.transform.apply({0, 0}), c.transform.apply({c.size.width, 0}),
-                                         c.transform.apply({0, c.size.height}),
-                                         c.transform.apply({c.size.width, c.size.height})};
-        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-        for (const engine::Vec2& p : corners) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        const bool apart = maxX + kReach < area.minX() || minX - kReach > area.maxX() || maxY + kReach < area.minY() ||
-                           minY - kReach > area.maxY();
+        const engine::Rect box = c.transform.boundsOf({0, 0, c.size.width, c.size.height});
+        const bool apart = box.maxX() + kReach < area.minX() || box.minX() - kReach > area.maxX() ||
+                           box.maxY() + kReach < area.minY() || box.minY() - kReach > area.maxY();
         if (c.kind == engine::DrawKind::Text || !apart) kept.push_back(c);
     }
     return kept;
