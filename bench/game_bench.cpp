@@ -107,15 +107,15 @@ constexpr double kRealTimeSeconds = 12;
 // 1 also decodes at the end of each frame one picture the game will need, as the window did on one CPU;
 // 2 decodes them on picture workers (as many as this process's CPUs allow), as the replay tool does; 3 as
 // well, with the first seconds in real time, as the window does.
-// Counters: the worst frame in CPU time of the game's thread (worst_cpu_ms, and game1_cpu_ms... for each
-// game) and in wall time (worst_ms), the mean, and how many frames of a game fell in each band of wall
-// milliseconds.
+// Counters: the worst frame in CPU time of the game's thread (worst_cpu_ms, the game time it came at, and
+// game1_cpu_ms... for each game) and in wall time (worst_ms), the mean, and how many frames of a game fell in each band
+// of wall milliseconds.
 void FullGameFrameTimes(benchmark::State& state) {
     const std::vector<headless::ReplayCommand> commands = fullGame();
     constexpr double kBands[] = {0.25e-3, 0.5e-3, 1e-3, 2e-3, 4e-3, 8e-3, 16e-3, 32e-3};
     constexpr int kBandCount = sizeof kBands / sizeof kBands[0];
     double counts[kBandCount + 1] = {};
-    double worst = 0, worstCpu = 0, frames = 0, total = 0;
+    double worst = 0, worstCpu = 0, worstCpuAt = 0, frames = 0, total = 0;
     std::vector<double> worstCpuOfGame;
     const bool realTime = state.range(0) == kWorkersInRealTime;
     for (auto _ : state) {
@@ -129,7 +129,10 @@ void FullGameFrameTimes(benchmark::State& state) {
         worstCpuOfGame.push_back(0);
         playFullGame(host, commands, [&](double seconds) {
             const double cpuNow = threadCpuSeconds();
-            worstCpu = std::max(worstCpu, cpuNow - cpuBefore);
+            if (cpuNow - cpuBefore > worstCpu) {
+                worstCpu = cpuNow - cpuBefore;
+                worstCpuAt = host.now();
+            }
             worstCpuOfGame.back() = std::max(worstCpuOfGame.back(), cpuNow - cpuBefore);
             if (realTime && host.now() < kRealTimeSeconds) {
                 std::this_thread::sleep_until(launched + std::chrono::duration<double>(host.now()));
@@ -145,6 +148,7 @@ void FullGameFrameTimes(benchmark::State& state) {
     }
     const double games = static_cast<double>(state.iterations());
     state.counters["worst_cpu_ms"] = worstCpu * 1e3;
+    state.counters["worst_cpu_at_s"] = worstCpuAt;
     for (std::size_t game = 0; game < worstCpuOfGame.size(); ++game) {
         state.counters["game" + std::to_string(game + 1) + "_cpu_ms"] = worstCpuOfGame[game] * 1e3;
     }
