@@ -44,14 +44,19 @@ public:
     std::vector<std::vector<std::uint8_t>> expected;
 };
 
+// At both densities: the dense pictures are drawn shrunk, and a shrunk picture across the square's edge
+// must sample as it does on the whole canvas.
 TEST(KeepsakeOfAFullGame, ThePhotoHasTheBytesOfItsSquareOfTheWholeCanvas) {
-    WholeCanvasHost host(PK_ASSETS_DIR);
-    ASSERT_EQ(robust::playFullGame(host), 0);
-    ASSERT_EQ(host.expected.size(), 1u);
-    std::vector<std::uint8_t> png;
-    std::string error;
-    ASSERT_TRUE(host.readPhoto("pizza-000001", png, error)) << error;
-    EXPECT_EQ(png, host.expected.front());
+    for (float density : {1.0f, 2.0f}) {
+        WholeCanvasHost host(PK_ASSETS_DIR);
+        host.engine().textures().setDensity(density);
+        ASSERT_EQ(robust::playFullGame(host), 0);
+        ASSERT_EQ(host.expected.size(), 1u);
+        std::vector<std::uint8_t> png;
+        std::string error;
+        ASSERT_TRUE(host.readPhoto("pizza-000001", png, error)) << error;
+        EXPECT_EQ(png, host.expected.front()) << "density " << density;
+    }
 }
 
 TEST(KeepsakeOfAFullGame, OnePhotoLineAtTheFinaleAndTheWallsDumpListsIt) {
