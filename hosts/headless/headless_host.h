@@ -123,10 +123,10 @@ private:
     std::ostream* echo_ = nullptr;
     std::vector<std::string> soundsChecked_;
     files::PhotoShelf photos_;
-    // Last, so that it is done with the shelf before the shelf goes.
-    sdl_render::PhotoEncoder encoder_;
     // Why the last photo's bytes could not be made; traced by the next look at the shelf, on this thread.
     std::string encodeFailure_;
+    // Last, so that it is done with the shelf and the failure before they go.
+    sdl_render::PhotoEncoder encoder_;
     // Waits for the photo being encoded and traces its failure, if any.
     void finishPhoto();
 };
