@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/software_canvas.h"
+#include "hosts/files/picture_workers.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/replay_script.h"
 
@@ -85,21 +88,56 @@ void playFullGame(headless::HeadlessHost& host, const std::vector<headless::Repl
     }
 }
 
-// Each iteration is a whole game from launch, with a cold texture cache as on a real start: /0 decodes each
-// picture when a screen first asks for it, /1 also decodes at the end of each frame one picture the game
-// will need, as the window host does. Counters: the worst frame, the mean, and how many frames
-// of a game fell in each band of milliseconds.
+// CPU seconds this thread has run: a frame's own work, whatever else the machine is doing.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// How pictures are decoded before a screen asks for them.
+enum DecodeAhead { kNone = 0, kOnePerFrame = 1, kWorkers = 2, kWorkersInRealTime = 3 };
+
+// A window's first seconds pass in real time, and its workers decode meanwhile: the splash and the
+// menu are played no faster than that.
+constexpr double kRealTimeSeconds = 12;
+
+// Each iteration is a whole game from launch, with a cold texture cache as on a real start, at the picture
+// density of the second argument. By the first: 0 decodes each picture when a screen first asks for it;
+// 1 also decodes at the end of each frame one picture the game will need, as the window did on one CPU;
+// 2 decodes them on picture workers (as many as this process's CPUs allow), as the replay tool does; 3 as
+// well, with the first seconds in real time, as the window does.
+// Counters: the worst frame in CPU time of the game's thread (worst_cpu_ms, the game time it came at, and
+// game1_cpu_ms... for each game) and in wall time (worst_ms), the mean, and how many frames of a game fell in each band
+// of wall milliseconds.
 void FullGameFrameTimes(benchmark::State& state) {
     const std::vector<headless::ReplayCommand> commands = fullGame();
     constexpr double kBands[] = {0.25e-3, 0.5e-3, 1e-3, 2e-3, 4e-3, 8e-3, 16e-3, 32e-3};
     constexpr int kBandCount = sizeof kBands / sizeof kBands[0];
     double counts[kBandCount + 1] = {};
-    double worst = 0, frames = 0, total = 0;
+    double worst = 0, worstCpu = 0, worstCpuAt = 0, frames = 0, total = 0;
+    std::vector<double> worstCpuOfGame;
+    const bool realTime = state.range(0) == kWorkersInRealTime;
     for (auto _ : state) {
         headless::HeadlessHost host(PK_ASSETS_DIR);
-        host.engine().setDecodeAhead(state.range(0) == 1);
+        host.engine().textures().setDensity(static_cast<float>(state.range(1)));
+        host.engine().setDecodeAhead(state.range(0) == kOnePerFrame);
+        if (state.range(0) >= kWorkers) host.decodePicturesAhead(files::pictureWorkerCount());
         host.launch();
+        const Clock::time_point launched = Clock::now();
+        double cpuBefore = threadCpuSeconds();
+        worstCpuOfGame.push_back(0);
         playFullGame(host, commands, [&](double seconds) {
+            const double cpuNow = threadCpuSeconds();
+            if (cpuNow - cpuBefore > worstCpu) {
+                worstCpu = cpuNow - cpuBefore;
+                worstCpuAt = host.now();
+            }
+            worstCpuOfGame.back() = std::max(worstCpuOfGame.back(), cpuNow - cpuBefore);
+            if (realTime && host.now() < kRealTimeSeconds) {
+                std::this_thread::sleep_until(launched + std::chrono::duration<double>(host.now()));
+            }
+            cpuBefore = threadCpuSeconds();
             worst = std::max(worst, seconds);
             total += seconds;
             frames += 1;
@@ -109,13 +147,21 @@ void FullGameFrameTimes(benchmark::State& state) {
         });
     }
     const double games = static_cast<double>(state.iterations());
+    state.counters["worst_cpu_ms"] = worstCpu * 1e3;
+    state.counters["worst_cpu_at_s"] = worstCpuAt;
+    for (std::size_t game = 0; game < worstCpuOfGame.size(); ++game) {
+        state.counters["game" + std::to_string(game + 1) + "_cpu_ms"] = worstCpuOfGame[game] * 1e3;
+    }
     state.counters["worst_ms"] = worst * 1e3;
     state.counters["mean_us"] = total / frames * 1e6;
     state.counters["frames"] = frames / games;
     const char* names[] = {"<0.25ms", "<0.5ms", "<1ms", "<2ms", "<4ms", "<8ms", "<16ms", "<32ms", ">=32ms"};
     for (int band = 0; band <= kBandCount; ++band) state.counters[names[band]] = counts[band] / games;
 }
-BENCHMARK(FullGameFrameTimes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(FullGameFrameTimes)
+    ->ArgsProduct({{kNone, kOnePerFrame, kWorkers, kWorkersInRealTime}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // How a frame is drawn: as the game does now, or as before covered screens were left out of the draw
 // list and the software path had pictures of its own: every screen of the scene in full, the window

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <iterator>
 #include <memory>
 
 #include "bench/quiet_host.h"
@@ -105,6 +106,18 @@ void PaintingMove(benchmark::State& state) {
 }
 BENCHMARK(PaintingMove);
 
+// The station at its cheese stage with the cheddar plate taken, ready to lay.
+std::unique_ptr<Station> cheeseStation() {
+    auto station = std::make_unique<Station>();
+    headless::HeadlessHost& host = station->host;
+    host.tap(701, 819);  // Next: the cheese stage
+    host.wait(0.5);
+    host.tap(97, 346);  // the cheddar plate
+    host.wait(1);
+    host.clearTrace();
+    return station;
+}
+
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
 }
@@ -118,13 +131,8 @@ void LayingRounds(benchmark::State& state) {
     double fourth = 0, last = 0, growth = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto station = std::make_unique<Station>();
+        auto station = cheeseStation();
         headless::HeadlessHost& host = station->host;
-        host.tap(701, 819);  // Next: the cheese stage
-        host.wait(0.5);
-        host.tap(97, 346);  // the cheddar plate
-        host.wait(1);
-        host.clearTrace();
         const std::size_t before = heapInUse();
         state.ResumeTiming();
         for (int round = 1; round <= kRounds; ++round) {
@@ -148,6 +156,29 @@ void LayingRounds(benchmark::State& state) {
     state.counters["heap_growth_kB"] = growth / runs / 1024;
 }
 BENCHMARK(LayingRounds)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// `state.range(0)` pieces laid on the cheese spots in rounds of 32, a second of frames after each round:
+// the taps and the frames between them, which grow with the pieces already laid only as far as the
+// pieces themselves are more to keep.
+void Lays(benchmark::State& state) {
+    const int rounds =
+        static_cast<int>(state.range(0)) / static_cast<int>(std::size(assembly::Pieces::kPieceSpotPoints));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto station = cheeseStation();
+        headless::HeadlessHost& host = station->host;
+        state.ResumeTiming();
+        for (int round = 1; round <= rounds; ++round) {
+            for (const engine::Vec2& spot : assembly::Pieces::kPieceSpotPoints) host.tap(spot.x, spot.y);
+            host.wait(1);
+            host.clearTrace();
+        }
+        state.PauseTiming();
+        station.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Lays)->Arg(256)->Arg(2048)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

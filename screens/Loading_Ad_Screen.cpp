@@ -2,6 +2,7 @@
 
 #include <engine/host.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,13 @@ const Route* currentRoute() {
     return nullptr;
 }
 
+// The overlays laid over a station and not yet destroyed: the station asks every frame whether one
+// covers it, and a look through its children would cost more the more it holds.
+std::vector<const Loading_Ad_Screen*>& laidOverlays() {
+    static std::vector<const Loading_Ad_Screen*> laid;
+    return laid;
+}
+
 constexpr float kAdRequestPercent = 30;
 constexpr double kTickSeconds = 0.1;
 
@@ -68,17 +76,20 @@ std::unique_ptr<Scene> Loading_Ad_Screen::createScene() {
 Loading_Ad_Screen* Loading_Ad_Screen::layOver(Node& station) {
     auto overlay = create();
     if (!overlay) return nullptr;
+    laidOverlays().push_back(overlay.get());
     return station.addChild(std::move(overlay), kOverlayZ);
 }
 
 bool Loading_Ad_Screen::covers(const Node& station) {
-    // Asked every frame: only the children drawn at the overlay's height or above are looked at.
-    const std::vector<Node*>& children = station.sortedChildren();
-    for (auto child = children.rbegin(); child != children.rend() && (*child)->zOrder() >= kOverlayZ; ++child) {
-        const auto* overlay = dynamic_cast<const Loading_Ad_Screen*>(*child);
-        if (overlay != nullptr && kitchen::standsOnCanvas(overlay->background)) return true;
+    for (const Loading_Ad_Screen* overlay : laidOverlays()) {
+        if (overlay->parent() == &station && kitchen::standsOnCanvas(overlay->background)) return true;
     }
     return false;
+}
+
+Loading_Ad_Screen::~Loading_Ad_Screen() {
+    std::vector<const Loading_Ad_Screen*>& laid = laidOverlays();
+    laid.erase(std::remove(laid.begin(), laid.end(), this), laid.end());
 }
 
 bool Loading_Ad_Screen::init() {

@@ -23,6 +23,7 @@ public:
     static Loading_Ad_Screen* layOver(engine::Node& station);
     // True while an overlay laid over `station` still covers it.
     static bool covers(const engine::Node& station);
+    ~Loading_Ad_Screen() override;
     const char* kindName() const override { return "Loading_Ad_Screen"; }
     bool init() override;
 

@@ -7,6 +7,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kDotsBeforeGrowing = 8192;
+
 // Far wider than any canvas and than any brush the game paints with: it keeps the sums below in range.
 constexpr float kLargestRadius = 4096.0f;
 // Dots up to this radius are painted from stamps; the few shapes a screen uses are kept.
@@ -35,6 +37,8 @@ std::unique_ptr<DotCanvas> DotCanvas::create(Size size) {
     canvas->mask_.width = texels(size.width);
     canvas->mask_.height = texels(size.height);
     canvas->mask_.coverage.assign(static_cast<std::size_t>(canvas->mask_.width) * canvas->mask_.height, 0);
+    // Room for over two minutes of a finger painting at one dot a frame before the list first grows.
+    canvas->mask_.dotBoxes.reserve(kDotsBeforeGrowing);
     return canvas;
 }
 

@@ -3,25 +3,28 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace engine {
 
 void Log::debug(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list measure;
-    va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    std::string line;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        line.assign(buffer.data(), static_cast<std::size_t>(length));
-    }
+    va_list again;
+    va_copy(again, args);
+    // Most lines fit the stack buffer and are formatted once; a longer one is formatted again in full.
+    char shortLine[kShortLine];
+    const int length = std::vsnprintf(shortLine, sizeof shortLine, format, args);
     va_end(args);
-    services_.debugLog(line);
+    if (length <= 0) {
+        line_.clear();
+    } else if (static_cast<std::size_t>(length) < sizeof shortLine) {
+        line_.assign(shortLine, static_cast<std::size_t>(length));
+    } else {
+        line_.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(line_.data(), line_.size() + 1, format, again);
+    }
+    va_end(again);
+    services_.debugLog(line_);
 }
 
 void Log::platform(const std::string& priority, const std::string& tag, const std::string& text) {

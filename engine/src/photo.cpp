@@ -44,12 +44,15 @@ std::string loadPhoto(const std::string& name) {
     Engine& engine = Engine::get();
     const std::string file = kPhotoPrefix + name;
     if (engine.textures().contains(file)) return file;
-    std::vector<std::uint8_t> png;
-    std::string reason;
+    // The host may still hold the pixels of a photo it has just kept; otherwise its file is read.
     Texture texture;
-    if (!engine.services().readPhoto(name, png, reason) || !decodePng(png, texture, reason, PictureKind::Photo)) {
-        engine.services().error("cannot show photo \"" + name + "\": " + reason);
-        return "";
+    if (!engine.services().photoPicture(name, texture)) {
+        std::vector<std::uint8_t> png;
+        std::string reason;
+        if (!engine.services().readPhoto(name, png, reason) || !decodePng(png, texture, reason, PictureKind::Photo)) {
+            engine.services().error("cannot show photo \"" + name + "\": " + reason);
+            return "";
+        }
     }
     if (!engine.textures().adopt(file, std::move(texture))) {
         engine.services().error("cannot show photo \"" + name + "\": " + overTextureBudget());

@@ -73,9 +73,7 @@ void Scheduler::tick(double now) {
             // Dead before the call, so the callback may schedule the same method afresh.
             kill(t);
         }
-        // The callback may grow the vector, so it runs on a copy.
-        std::function<void(float)> fn = t.fn;
-        fn(dt);
+        t.fn(dt);
     }
     if (outerTick) {
         ticking_ = false;

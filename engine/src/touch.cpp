@@ -62,13 +62,7 @@ const TouchDispatcher::Entry* TouchDispatcher::find(std::uint64_t serial) const 
 void TouchDispatcher::dispatch(Node* root, TouchPhase phase, int id, Vec2 location) {
     if (root == nullptr) return;
 
-    // Handlers may add or remove listeners, so the receivers are fixed before the first call;
-    // each holds its listener alive and is skipped if its node has let it go in the meantime.
-    struct Receiver {
-        std::uint64_t serial;
-        std::shared_ptr<TouchListener> listener;
-    };
-
+    // Handlers may add or remove listeners, so the receivers are fixed before the first call.
     if (phase == TouchPhase::Began) {
         fingers_[id] = Touch{id, location, location, location};
         claims_[id].clear();
@@ -106,10 +100,14 @@ void TouchDispatcher::dispatch(Node* root, TouchPhase phase, int id, Vec2 locati
     finger->second.previousLocation = finger->second.location;
     finger->second.location = location;
     const Touch touch = finger->second;
-    std::vector<Receiver> claimed;
-    for (std::uint64_t serial : claims_[id]) {
-        const Entry* e = find(serial);
-        if (e != nullptr && isUnder(*root, e->owner)) claimed.push_back({serial, e->listener});
+    // Taken out while the handlers run: one that dispatches again fills a list of its own.
+    std::vector<Receiver> claimed = std::move(claimed_);
+    claimed.clear();
+    if (auto claims = claims_.find(id); claims != claims_.end()) {
+        for (std::uint64_t serial : claims->second) {
+            const Entry* e = find(serial);
+            if (e != nullptr && isUnder(*root, e->owner)) claimed.push_back({serial, e->listener});
+        }
     }
     if (phase != TouchPhase::Moved) {
         fingers_.erase(id);
@@ -121,6 +119,9 @@ void TouchDispatcher::dispatch(Node* root, TouchPhase phase, int id, Vec2 locati
         const auto& handler = phase == TouchPhase::Moved ? l.moved : phase == TouchPhase::Ended ? l.ended : l.cancelled;
         if (handler) handler(touch);
     }
+    // The listeners go with their nodes, not with the last move that reached them.
+    claimed.clear();
+    claimed_ = std::move(claimed);
 }
 
 }  // namespace engine

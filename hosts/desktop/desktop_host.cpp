@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <app/shipped_pictures.h>
 #include <app/start_hook.h>
 #include <engine/engine.h>
 #include <engine/frame_driver.h>
+#include <engine/texture_cache.h>
 #include <hosts/desktop/desktop_host.h>
 #include <hosts/desktop/desktop_services.h>
 #include <hosts/desktop/mixer_audio.h>
@@ -10,12 +12,15 @@
 #include <hosts/desktop/replay_recorder.h>
 #include <hosts/desktop/window_icon.h>
 #include <hosts/files/file_asset_reader.h>
+#include <hosts/files/picture_workers.h>
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/software_screenshot.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -74,10 +79,17 @@ public:
         driver_.onTouch([this](engine::TouchPhase phase, int id, engine::Vec2 p) { recorder_.touch(phase, id, p); });
     }
 
+    ~DesktopGame() {
+        // The workers read through the asset reader and hand pictures to the cache: they stop first.
+        engine_.textures().takeDecodedFrom(nullptr);
+        pictures_.reset();
+    }
+
     int run();
 
 private:
     bool start();
+    void decodePicturesAhead();
     void updateSurface();
     void pollEvents();
     void handle(const SDL_Event& event);
@@ -98,6 +110,7 @@ private:
     sdl_render::Renderer renderer_;
     PointerInput input_;
     ReplayRecorder& recorder_;
+    std::unique_ptr<files::PictureWorkers> pictures_;
     engine::CanvasMapping mapping_{};
     bool quit_ = false;
     int status_ = 0;
@@ -119,8 +132,7 @@ bool DesktopGame::start() {
     audio_.open();
     std::string iconError;
     if (!setWindowIcon(window_, assets_, iconError)) services_.error(iconError);
-    // A window draws every frame: the pictures of the screens to come are decoded meanwhile.
-    engine_.setDecodeAhead(true);
+    decodePicturesAhead();
     std::string reason;
     const bool started = driver_.start(
         pizza_kitchen_start,
@@ -137,6 +149,22 @@ bool DesktopGame::start() {
     // Touches before the first frame already land on the game's canvas.
     updateSurface();
     return true;
+}
+
+// A window draws every frame, so the pictures of the screens to come are decoded meanwhile: by worker
+// threads where the process may use more than one CPU, else one picture at the end of each frame.
+void DesktopGame::decodePicturesAhead() {
+    const int workers = files::pictureWorkerCount();
+    std::vector<std::uint8_t> manifest;
+    std::string reason;
+    if (workers == 0 || !assets_.read(kitchen::kAssetManifest, manifest, reason)) {
+        engine_.setDecodeAhead(true);
+        return;
+    }
+    engine::TextureCache& cache = engine_.textures();
+    pictures_ =
+        std::make_unique<files::PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), workers);
+    cache.takeDecodedFrom(pictures_.get());
 }
 
 void DesktopGame::enterBackground() {
@@ -248,6 +276,7 @@ int DesktopGame::run() {
 }  // namespace
 
 int runDesktopHost(const DesktopOptions& options, ReplayRecorder& recorder) {
+    files::keepFreedPictureMemory();
     SdlSession session;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");

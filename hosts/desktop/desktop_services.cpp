@@ -2,6 +2,7 @@
 #include <hosts/desktop/desktop_services.h>
 #include <hosts/sdl/software_screenshot.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace desktop {
@@ -36,23 +37,48 @@ std::string DesktopServices::keepPhoto(const engine::PhotoShot& shot) {
         error("cannot keep a photo: neither XDG_DATA_HOME nor HOME is an absolute path");
         return "";
     }
-    std::vector<std::uint8_t> png;
+    engine::Texture picture;
     std::string reason;
-    if (!sdl_render::renderPng(shot.frame, shot.canvas, assets_, shot.area, png, reason)) {
+    if (!sdl_render::renderPicture(shot.frame, shot.canvas, assets_, shot.area, picture, reason)) {
         error("cannot render a photo: " + reason);
         return "";
     }
-    const std::string name = photos_.add(png, reason);
-    if (name.empty()) error(reason);
+    encoder_.finish();
+    const std::string name = photos_.nextName(reason);
+    if (name.empty()) {
+        error(reason);
+        return "";
+    }
+    encoder_.encode(name, std::move(picture), [this, name](std::vector<std::uint8_t> png, const std::string& failed) {
+        std::string why;
+        if (!failed.empty()) {
+            error("cannot render a photo: " + failed);
+        } else if (!photos_.write(name, png, why)) {
+            error(why);
+        }
+    });
     return name;
 }
 
+// Asked by the finale itself: the photo being written counts as kept, so nobody waits for its file.
 std::vector<std::string> DesktopServices::photoNames() {
-    return photos_.folder().empty() ? std::vector<std::string>{} : photos_.names();
+    if (photos_.folder().empty()) return {};
+    std::vector<std::string> names = photos_.names();
+    const std::string writing = encoder_.unfinished();
+    if (!writing.empty() && std::find(names.begin(), names.end(), writing) == names.end()) {
+        names.push_back(writing);
+        if (names.size() > static_cast<std::size_t>(engine::kPhotosKept)) names.erase(names.begin());
+    }
+    return names;
 }
 
 bool DesktopServices::readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) {
+    encoder_.finish();
     return photos_.read(name, png, error);
+}
+
+bool DesktopServices::photoPicture(const std::string& name, engine::Texture& picture) {
+    return encoder_.takePicture(name, picture);
 }
 
 }  // namespace desktop

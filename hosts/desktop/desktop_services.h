@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hosts/files/photo_album.h"
+#include "hosts/software/photo_encoder.h"
 
 namespace desktop {
 
@@ -27,15 +28,19 @@ public:
     void error(const std::string& sentence) override;
     // A children's game never opens a browser: the request is only written down.
     void openURL(const std::string& text) override;
-    // Drawn with SDL's software renderer and written as a PNG into the photo folder.
+    // Drawn with SDL's software renderer, named at once, and encoded and written as a PNG into the photo
+    // folder on a thread of its own; a failed write is an error line, and the photo is then not kept.
     std::string keepPhoto(const engine::PhotoShot& shot) override;
     std::vector<std::string> photoNames() override;
     bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
+    bool photoPicture(const std::string& name, engine::Texture& picture) override;
 
 private:
     engine::AssetReader& assets_;
     files::PhotoFolder photos_;
     bool verbose_;
+    // Last, so that it finishes writing before the folder goes.
+    software_render::PhotoEncoder encoder_;
 };
 
 }  // namespace desktop

@@ -89,6 +89,11 @@ std::string PhotoShelf::add(std::vector<std::uint8_t> png) {
     return photoName(last_);
 }
 
+void PhotoShelf::fill(const std::string& name, std::vector<std::uint8_t> png) {
+    auto found = photos_.find(photoNumber(name));
+    if (found != photos_.end()) found->second = std::move(png);
+}
+
 std::vector<std::string> PhotoShelf::names() const {
     std::vector<std::string> names;
     for (const auto& photo : photos_) names.push_back(photoName(photo.first));
@@ -106,6 +111,11 @@ bool PhotoShelf::read(const std::string& name, std::vector<std::uint8_t>& png, s
 }
 
 std::string PhotoFolder::add(const std::vector<std::uint8_t>& png, std::string& error) {
+    const std::string name = nextName(error);
+    return !name.empty() && write(name, png, error) ? name : "";
+}
+
+std::string PhotoFolder::nextName(std::string& error) const {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) {
@@ -113,44 +123,41 @@ std::string PhotoFolder::add(const std::vector<std::uint8_t>& png, std::string& 
         return "";
     }
     const std::vector<std::uint64_t> numbers = numbersIn(folder_);
-    std::uint64_t number = numbers.empty() ? 1 : numbers.back() + 1;
+    // Past the largest photo, and past anything not ours that took a photo's name (a link, a folder).
+    for (std::uint64_t number = numbers.empty() ? 1 : numbers.back() + 1; number <= kLargestNumber; ++number) {
+        const std::filesystem::path path = folder_ / (photoName(number) + kExtension);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return photoName(number);
+    }
+    error = "cannot keep a photo: no number is left in \"" + folder_.string() + "\"";
+    return "";
+}
+
+bool PhotoFolder::write(const std::string& name, const std::vector<std::uint8_t>& png, std::string& error) const {
+    std::error_code ec;
+    const std::filesystem::path path = folder_ / (name + kExtension);
     // Written beside its place and linked there, so a crash never leaves half a photo on the wall; a
     // link, unlike a rename, never replaces what is already there.
-    const std::filesystem::path part = folder_ / (photoName(number) + kExtension + ".part");
+    const std::filesystem::path part = folder_ / (name + kExtension + ".part");
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!out.good()) {
-            error = "cannot write photo \"" + photoName(number) + kExtension + "\" in \"" + folder_.string() +
-                    "\": disk full or not writable";
+            error = "cannot write photo \"" + path.string() + "\": disk full or not writable";
             std::filesystem::remove(part, ec);
-            return "";
+            return false;
         }
     }
-    std::string name, problem = "cannot keep a photo: no number is left in \"" + folder_.string() + "\"";
-    for (; number <= kLargestNumber; ++number) {
-        const std::filesystem::path path = folder_ / (photoName(number) + kExtension);
-        if (::link(part.c_str(), path.c_str()) == 0) {
-            name = photoName(number);
-            break;
-        }
-        // Something not ours by that name (a link, a folder), or a photo another game wrote meanwhile.
-        if (errno != EEXIST) {
-            problem = "cannot write photo \"" + path.string() + "\": " + std::strerror(errno);
-            break;
-        }
-    }
+    // A photo another game wrote by that name meanwhile stays as it is.
+    const bool linked = ::link(part.c_str(), path.c_str()) == 0;
+    if (!linked) error = "cannot write photo \"" + path.string() + "\": " + std::strerror(errno);
     std::filesystem::remove(part, ec);
-    if (name.empty()) {
-        error = problem;
-        return "";
-    }
+    if (!linked) return false;
     std::vector<std::uint64_t> kept = numbersIn(folder_);
     while (kept.size() > static_cast<std::size_t>(engine::kPhotosKept)) {
         std::filesystem::remove(folder_ / (photoName(kept.front()) + kExtension), ec);
         kept.erase(kept.begin());
     }
-    return name;
+    return true;
 }
 
 std::vector<std::string> PhotoFolder::names() const {

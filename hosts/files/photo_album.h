@@ -24,6 +24,8 @@ class PhotoShelf {
 public:
     // Keeps `png` as the next photo and drops the oldest past the last 24; returns its name.
     std::string add(std::vector<std::uint8_t> png);
+    // Gives the kept photo `name` its bytes (a photo may be named before its file is made).
+    void fill(const std::string& name, std::vector<std::uint8_t> png);
     // Oldest first.
     std::vector<std::string> names() const;
     bool read(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) const;
@@ -40,6 +42,10 @@ public:
     // Writes `png` as the next photo (made with its parent folders) and deletes the oldest past the
     // last 24; returns its name, or "" with a one-line reason in `error`.
     std::string add(const std::vector<std::uint8_t>& png, std::string& error);
+    // The same in two steps, so a photo is named at once and written later: the name the next photo
+    // takes (its folder made), or "" with a reason; then the photo of that name written.
+    std::string nextName(std::string& error) const;
+    bool write(const std::string& name, const std::vector<std::uint8_t>& png, std::string& error) const;
     // Oldest first; a folder that is not there holds none.
     std::vector<std::string> names() const;
     bool read(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) const;

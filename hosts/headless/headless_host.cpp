@@ -14,7 +14,7 @@
 #include "app/shipped_pictures.h"
 #include "app/start_hook.h"
 #include "hosts/files/new_file.h"
-#include "hosts/headless/picture_workers.h"
+#include "hosts/files/picture_workers.h"
 #include "hosts/headless/script_text.h"
 #include "hosts/software/picture.h"
 #ifdef PK_HAVE_SDL_RENDER
@@ -64,7 +64,7 @@ void HeadlessHost::decodePicturesAhead(int threads) {
     }
     engine::TextureCache& cache = engine_->textures();
     pictureWorkers_ =
-        std::make_unique<PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), threads);
+        std::make_unique<files::PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), threads);
     cache.takeDecodedFrom(pictureWorkers_.get());
 }
 
@@ -139,24 +139,25 @@ bool HeadlessHost::openScreen(const std::string& name) {
 
 bool HeadlessHost::screenshot(const std::string& folder, const std::string& file, std::string& error) {
     std::string reason = "no scene is running";
+    engine::Texture picture;
     std::vector<std::uint8_t> png;
     const engine::Size canvas = driver_.canvas();
     if (engine_->scenes().runningScene() &&
-        renderPng(driver_.buildFrame(), canvas, {0, 0, canvas.width, canvas.height}, png, reason) &&
-        files::writeNewFile(folder, file, png, reason)) {
+        renderPicture(driver_.buildFrame(), canvas, {0, 0, canvas.width, canvas.height}, picture, reason) &&
+        software_render::encodePng(picture, png, reason) && files::writeNewFile(folder, file, png, reason)) {
         return true;
     }
     error = "cannot write screenshot " + quotedScriptText(file) + ": " + reason;
     return false;
 }
 
-bool HeadlessHost::renderPng(const engine::DrawList& frame, engine::Size canvas, engine::Rect area,
-                             std::vector<std::uint8_t>& png, std::string& error) {
+bool HeadlessHost::renderPicture(const engine::DrawList& frame, engine::Size canvas, engine::Rect area,
+                                 engine::Texture& picture, std::string& error) {
     // Without SDL our own software path draws: other pixels, the same pictures to the game.
 #ifdef PK_HAVE_SDL_RENDER
-    return sdl_render::renderPng(frame, canvas, *this, area, png, error);
+    return sdl_render::renderPicture(frame, canvas, *this, area, picture, error);
 #else
-    return software_render::renderPng(frame, canvas, *this, area, png, error);
+    return software_render::renderPicture(frame, canvas, *this, area, picture, error);
 #endif
 }
 
@@ -271,21 +272,42 @@ void HeadlessHost::openURL(const std::string& text) {
 }
 
 std::string HeadlessHost::keepPhoto(const engine::PhotoShot& shot) {
-    std::vector<std::uint8_t> png;
+    finishPhoto();
+    engine::Texture picture;
     std::string reason;
-    if (!renderPng(shot.frame, shot.canvas, shot.area, png, reason))
-        record("error", "cannot render a photo: " + reason);
-    const std::string name = photos_.add(std::move(png));
+    const bool drawn = renderPicture(shot.frame, shot.canvas, shot.area, picture, reason);
+    if (!drawn) record("error", "cannot render a photo: " + reason);
+    const std::string name = photos_.add({});
     record("photo", name);
+    if (drawn) {
+        encoder_.encode(name, std::move(picture),
+                        [this, name](std::vector<std::uint8_t> png, const std::string& failed) {
+                            photos_.fill(name, std::move(png));
+                            encodeFailure_ = failed;
+                        });
+    }
     return name;
 }
 
+void HeadlessHost::finishPhoto() {
+    encoder_.finish();
+    if (encodeFailure_.empty()) return;
+    record("error", "cannot render a photo: " + encodeFailure_);
+    encodeFailure_.clear();
+}
+
+// The photo being encoded is on the shelf already: the encoder only gives it its bytes.
 std::vector<std::string> HeadlessHost::photoNames() {
     return photos_.names();
 }
 
 bool HeadlessHost::readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) {
+    finishPhoto();
     return photos_.read(name, png, error);
+}
+
+bool HeadlessHost::photoPicture(const std::string& name, engine::Texture& picture) {
+    return encoder_.takePicture(name, picture);
 }
 
 }  // namespace headless

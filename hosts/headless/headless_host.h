@@ -16,6 +16,7 @@
 
 #include "hosts/files/file_asset_reader.h"
 #include "hosts/files/photo_album.h"
+#include "hosts/software/photo_encoder.h"
 
 namespace headless {
 
@@ -106,17 +107,19 @@ public:
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
     void error(const std::string& sentence) override;
     void openURL(const std::string& text) override;
-    // Photos are kept in memory for the run (nothing is written) and traced as "photo NAME".
+    // Photos are kept in memory for the run (nothing is written) and traced as "photo NAME"; their PNG
+    // bytes are made on a thread of their own.
     std::string keepPhoto(const engine::PhotoShot& shot) override;
     std::vector<std::string> photoNames() override;
     bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
+    bool photoPicture(const std::string& name, engine::Texture& picture) override;
 
 private:
     void deliver(engine::TouchPhase phase, float x, float y, int finger);
-    // Draws `frame` on `canvas` and encodes its part `area` as PNG bytes: with SDL's software renderer
-    // where there is SDL, else with our own.
-    bool renderPng(const engine::DrawList& frame, engine::Size canvas, engine::Rect area,
-                   std::vector<std::uint8_t>& png, std::string& error);
+    // Draws `frame` on `canvas` and cuts its part `area` as an opaque picture: with SDL's software
+    // renderer where there is SDL, else with our own.
+    bool renderPicture(const engine::DrawList& frame, engine::Size canvas, engine::Rect area, engine::Texture& picture,
+                       std::string& error);
     // One error line the first time a sound or music file (`what`) is missing from the assets.
     void checkSound(const std::string& file, const char* what);
     // Adds a "scene" line when the running scene is not the one last traced.
@@ -134,6 +137,12 @@ private:
     std::uint64_t echoedBytes_ = 0;
     std::vector<std::string> soundsChecked_;
     files::PhotoShelf photos_;
+    // Why the last photo's bytes could not be made; traced by the next look at the shelf, on this thread.
+    std::string encodeFailure_;
+    // Last, so that it is done with the shelf and the failure before they go.
+    software_render::PhotoEncoder encoder_;
+    // Waits for the photo being encoded and traces its failure, if any.
+    void finishPhoto();
 };
 
 // Runs a replay script against `host`, printing the trace to `out`, with screenshots written below

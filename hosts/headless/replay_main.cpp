@@ -1,20 +1,15 @@
 // pizza-replay [--assets DIR] [--out DIR] [SCRIPT|-]: runs the game on the virtual clock from a script.
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <thread>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "hosts/files/assets_folder.h"
 #include "hosts/files/default_assets_folder.h"
+#include "hosts/files/picture_workers.h"
 #include "hosts/headless/headless_host.h"
 
 namespace {
@@ -85,28 +80,10 @@ bool readScript(const std::string& path, std::string& text, std::string& reason)
     return true;
 }
 
-// A replay lasts a fraction of a second and decodes pictures of megabytes one after another: freed
-// memory is kept for the next instead of going back to the system and being faulted in again, which
-// cost a quarter of the decoding.
-void keepFreedMemory() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
-}
-
-// Decoding the pictures is most of a replay's work; past six threads (measured with 2 to 8) the game
-// itself is the wait.
-int pictureThreads() {
-    constexpr unsigned kMostThreads = 6;
-    const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::min(kMostThreads, cores > 1 ? cores - 1 : 1));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    keepFreedMemory();
+    files::keepFreedPictureMemory();
     Options options;
     options.assetsDir = files::defaultAssetsFolder(argv[0]);
     if (!parseOptions(argc, argv, options)) {
@@ -133,7 +110,7 @@ int main(int argc, char** argv) {
         host.record("error", "cannot read script \"" + scriptName + "\": " + reason);
         return 2;
     }
-    host.decodePicturesAhead(pictureThreads());
+    host.decodePicturesAhead(files::pictureWorkerCount());
     host.launch();
     return headless::runReplayScript(host, text, scriptName, std::cout, options.outDir);
 }

@@ -27,10 +27,23 @@ bool sameRect(const engine::Rect& p, const engine::Rect& q) {
 
 }  // namespace
 
+MaskCompositor::MaskCompositor(SDL_Renderer* target) : target_(target) {
+    // SDL's software renderer clears a texture it makes (a photo's renderer makes all of its own); a
+    // graphics card's texture starts with anything in it.
+    SDL_RendererInfo info;
+    freshTexturesClear_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 MaskCompositor::~MaskCompositor() {
     for (auto& entry : regions_) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     }
+}
+
+MaskCompositor::TexelBox MaskCompositor::unite(const TexelBox& p, const TexelBox& q) {
+    if (p.empty()) return q;
+    if (q.empty()) return p;
+    return {std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
 }
 
 bool MaskCompositor::samePicture(const Region& r, const engine::DrawCommand& c) const {
@@ -41,12 +54,13 @@ bool MaskCompositor::samePicture(const Region& r, const engine::DrawCommand& c) 
 
 void MaskCompositor::reset(Region& r, const engine::DrawCommand& c) {
     const engine::AlphaMask& mask = *c.mask;
-    if (!r.texture) {
+    const bool fresh = !r.texture;
+    if (fresh) {
         r.texture =
             SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, mask.width, mask.height);
         if (r.texture) SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
     }
-    if (r.texture) {
+    if (r.texture && !(fresh && freshTexturesClear_)) {
         zeros_.assign(static_cast<std::size_t>(mask.width) * mask.height * 4, 0);
         SDL_UpdateTexture(r.texture, nullptr, zeros_.data(), mask.width * 4);
         zeros_.clear();
@@ -111,6 +125,11 @@ void MaskCompositor::draw(const engine::DrawCommand& c, const engine::CanvasMapp
                              (r.dotsSeen > 0 && !sameRect(mask.dotBoxes[r.dotsSeen - 1], r.lastDotSeen));
     if (!r.texture || dotsChanged || !samePicture(r, c)) reset(r, c);
     if (!r.texture) return;
+    // A region met for the first time (a photo's renderer) holds thousands of overlapping dots: they are
+    // composited as one box, since a texel's value depends only on the mask as it is now. Later dots
+    // go one by one: two fingers far apart would make one box of most of the region.
+    const bool catchingUp = r.dotsSeen == 0;
+    TexelBox unseen{};
     for (; r.dotsSeen < mask.dotBoxes.size(); ++r.dotsSeen) {
         const engine::Rect& dot = mask.dotBoxes[r.dotsSeen];
         const engine::Vec2 corners[4] = {
@@ -128,10 +147,16 @@ void MaskCompositor::draw(const engine::DrawCommand& c, const engine::CanvasMapp
                      std::min(mask.height, static_cast<int>(std::ceil(maxY)))};
         r.lastDotSeen = dot;
         if (box.empty()) continue;
+        if (catchingUp) {
+            unseen = unite(unseen, box);
+            continue;
+        }
         composite(r, c, box);
-        r.drawn = r.drawn.empty() ? box
-                                  : TexelBox{std::min(r.drawn.x0, box.x0), std::min(r.drawn.y0, box.y0),
-                                             std::max(r.drawn.x1, box.x1), std::max(r.drawn.y1, box.y1)};
+        r.drawn = unite(r.drawn, box);
+    }
+    if (!unseen.empty()) {
+        composite(r, c, unseen);
+        r.drawn = unite(r.drawn, unseen);
     }
     if (r.drawn.empty()) return;
     // Only the part that holds dots is drawn: a bounded area, whatever the number of dots.

@@ -16,7 +16,7 @@ namespace sdl_render {
 
 class MaskCompositor {
 public:
-    explicit MaskCompositor(SDL_Renderer* target) : target_(target) {}
+    explicit MaskCompositor(SDL_Renderer* target);
     ~MaskCompositor();
     MaskCompositor(const MaskCompositor&) = delete;
     MaskCompositor& operator=(const MaskCompositor&) = delete;
@@ -33,6 +33,8 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open, mask texels, row 0 at the bottom
         bool empty() const { return x1 <= x0 || y1 <= y0; }
     };
+    // The smallest box holding both.
+    static TexelBox unite(const TexelBox& p, const TexelBox& q);
     struct Region {
         SDL_Texture* texture = nullptr;
         std::size_t dotsSeen = 0;
@@ -59,6 +61,7 @@ private:
     };
 
     SDL_Renderer* target_;
+    bool freshTexturesClear_ = false;
     std::map<RegionKey, Region> regions_;
     std::map<const engine::AlphaMask*, int> usesThisFrame_;
     std::uint64_t countedFrame_ = 0;

@@ -38,7 +38,10 @@ void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& m
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, bandColor_.r, bandColor_.g, bandColor_.b, 255);
     const SDL_Rect canvas = canvasPixels(mapping);
-    canvasPixels_ = canvas;
+    // What is drawn is clipped to the limit, if any; the canvas is still filled as a whole.
+    SDL_Rect drawn = canvas;
+    if (limit_.w > 0 && !SDL_IntersectRect(&canvas, &limit_, &drawn)) drawn = {};
+    clip_ = drawn;
     // Most frames start with an opaque background over the whole canvas: then only the bands are filled.
     if (!list.empty() && engine::coversCanvas(list.front(), mapping.canvas) && onWholePixels(mapping.viewport.canvas)) {
         fillBands(canvas);
@@ -48,7 +51,7 @@ void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& m
         SDL_RenderFillRect(target_, &canvas);
     }
     // Parked controls sit off the canvas on purpose: the clip keeps them out of the bands.
-    SDL_RenderSetClipRect(target_, &canvas);
+    SDL_RenderSetClipRect(target_, &clip_);
     for (const engine::DrawCommand& command : list) {
         switch (command.kind) {
             case engine::DrawKind::Image:
@@ -86,7 +89,7 @@ void Renderer::drawImage(const engine::DrawCommand& c, const engine::CanvasMappi
     if (!texture) return;
     const float w = static_cast<float>(c.texture->width), h = static_cast<float>(c.texture->height);
     const TextureArea area{c.source.x / w, c.source.y / h, c.source.maxX() / w, c.source.maxY() / h};
-    const SoftwareFill fill{softwareSurface_, c.texture, canvasPixels_};
+    const SoftwareFill fill{softwareSurface_, c.texture, clip_};
     drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c.blend), mapping,
                      softwareSurface_ ? &fill : nullptr);
 }

@@ -33,6 +33,9 @@ public:
     // many times faster than through SDL's triangles, and upright ones stretched across blitted into it
     // without SDL's intermediate surface.
     void setSoftwareSurface(SDL_Surface* surface) { softwareSurface_ = surface; }
+    // Draws only inside `pixels` of the surface (a photo needs only its square); every pixel there comes
+    // out as in a frame drawn whole.
+    void limitTo(const SDL_Rect& pixels) { limit_ = pixels; }
 
     // Mask texels composited so far: grows with the area of new dots only.
     std::size_t maskTexelsUpdated() const { return masks_.texelsUpdated(); }
@@ -50,7 +53,8 @@ private:
     MaskCompositor masks_;
     engine::Color bandColor_{46, 30, 24, 255};
     SDL_Surface* softwareSurface_ = nullptr;
-    SDL_Rect canvasPixels_{};
+    SDL_Rect limit_{};
+    SDL_Rect clip_{};
     std::uint64_t frame_ = 0;
 };
 

@@ -220,8 +220,8 @@ void appendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets, engine::Rect area,
-               std::vector<std::uint8_t>& png, std::string& error) {
+bool renderPicture(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets, engine::Rect area,
+                   engine::Texture& picture, std::string& error) {
     const engine::PixelArea cut = engine::pixelAreaOf(area, canvas);
     if (cut.empty()) {
         error = "the area lies off the canvas";
@@ -237,25 +237,40 @@ bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetR
             drawPicture(surface, command);
         }
     }
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(cut.width()) * cut.height() * 3);
+    picture.width = cut.width();
+    picture.height = cut.height();
+    picture.opaque = true;
+    picture.rgba.assign(static_cast<std::size_t>(cut.width()) * cut.height() * 4, 255);
     for (int y = 0; y < cut.height(); ++y) {
         const float* row = surface.at(cut.left, cut.top + y);
-        for (int i = 0; i < cut.width() * 3; ++i) {
-            rgb[static_cast<std::size_t>(y) * cut.width() * 3 + i] =
-                static_cast<std::uint8_t>(std::lround(std::clamp(row[i], 0.0f, 1.0f) * 255.0f));
+        std::uint8_t* out = &picture.rgba[static_cast<std::size_t>(y) * cut.width() * 4];
+        for (int x = 0; x < cut.width(); ++x, out += 4) {
+            for (int channel = 0; channel < 3; ++channel) {
+                out[channel] =
+                    static_cast<std::uint8_t>(std::lround(std::clamp(row[x * 3 + channel], 0.0f, 1.0f) * 255.0f));
+            }
         }
     }
-    return encodePng(rgb.data(), cut.width(), cut.height(), cut.width() * 3, png, error);
+    return true;
 }
 
-bool encodePng(const std::uint8_t* rgb, int width, int height, int rowBytes, std::vector<std::uint8_t>& png,
-               std::string& error) {
+bool encodePng(const engine::Texture& picture, std::vector<std::uint8_t>& png, std::string& error) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(picture.width) * picture.height * 3);
+    for (std::size_t texel = 0; texel < rgb.size() / 3; ++texel) {
+        std::copy_n(&picture.rgba[texel * 4], 3, &rgb[texel * 3]);
+    }
     png.clear();
-    if (!stbi_write_png_to_func(appendBytes, &png, width, height, 3, rgb, rowBytes)) {
+    if (!stbi_write_png_to_func(appendBytes, &png, picture.width, picture.height, 3, rgb.data(), picture.width * 3)) {
         error = "cannot encode the picture";
         return false;
     }
     return true;
+}
+
+bool renderPng(const engine::DrawList& list, engine::Size canvas, engine::AssetReader& assets, engine::Rect area,
+               std::vector<std::uint8_t>& png, std::string& error) {
+    engine::Texture picture;
+    return renderPicture(list, canvas, assets, area, picture, error) && encodePng(picture, png, error);
 }
 
 bool writeScreenshot(const std::string& path, const std::vector<std::uint8_t>& png, std::string& error) {

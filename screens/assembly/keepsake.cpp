@@ -27,7 +27,10 @@ void Keepsake::take(engine::Node* hidden) {
     // Visibility never changes a hit test, and it comes back before anything else runs.
     const bool wasVisible = hidden && hidden->visible();
     if (hidden) hidden->setVisible(false);
-    const std::string name = kit_.photograph(kPhotoArea);
+    // The square is a design area: through the factors, it frames the same part on any canvas.
+    const engine::Vec2 corner = kit_.designPoint(kPhotoArea.x, kPhotoArea.y);
+    const engine::Vec2 extent = kit_.designPoint(kPhotoArea.width, kPhotoArea.height);
+    const std::string name = kit_.photograph({corner.x, corner.y, extent.x, extent.y});
     if (hidden) hidden->setVisible(wasVisible);
 
     kit_.playEffect(kShutterSound, false);

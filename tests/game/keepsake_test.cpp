@@ -2,6 +2,7 @@
 // the last 24 newest first, a tap enlarges one, Home goes back, and an empty wall is a picture.
 #include <engine/photo.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,28 @@ TEST_F(Keepsake, TheAdOverlayStaysOutOfThePhotoAndComesBack) {
     const std::size_t middle = (static_cast<std::size_t>(photo.height / 2) * photo.width + photo.width / 2) * 4;
     EXPECT_GT(photo.rgba[middle] + photo.rgba[middle + 1] + photo.rgba[middle + 2], 300);
 }
+
+// The photo frames the pizza's square whatever the canvas: its side follows the factors.
+class KeepsakeOnACanvas : public Keepsake, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    void configure() override { host.engine().scenes().view()->setDesignResolution(GetParam()); }
+};
+
+TEST_P(KeepsakeOnACanvas, ThePhotoIsThePizzasSquareThroughTheFactors) {
+    serve();
+    host.wait(10.5);
+    tapOn(screen()->next_button);
+    std::vector<std::uint8_t> png;
+    std::string error;
+    ASSERT_TRUE(host.readPhoto("pizza-000001", png, error)) << error;
+    engine::Texture photo;
+    ASSERT_TRUE(engine::decodePng(png, photo, error)) << error;
+    EXPECT_EQ(photo.width, std::lround(360 * GetParam().width / 768));
+    EXPECT_EQ(photo.height, std::lround(360 * GetParam().height / 1024));
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, KeepsakeOnACanvas,
+                         ::testing::Values(engine::Size{768, 1024}, engine::Size{384, 512}, engine::Size{600, 800}));
 
 class Wall : public front_tests::LaunchedGame {
 protected:

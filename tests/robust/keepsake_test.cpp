@@ -1,8 +1,11 @@
 // A whole game keeps one photo at its finale, and the pizza wall, opened from the menu Home led to,
 // shows it; many games in a row keep only the last 24.
 #include <gtest/gtest.h>
+#include <hosts/sdl/software_screenshot.h>
+#include <hosts/software/picture.h>
 
 #include <string>
+#include <vector>
 
 #include "screens/Main_Screen.h"
 #include "screens/Pizza_Wall.h"
@@ -15,6 +18,46 @@ void openTheWall(headless::HeadlessHost& host) {
     const engine::Vec2 at = host.screen<Main_Screen>()->wall_button->position();
     host.tap(at.x, at.y);
     host.advanceFrames(1);
+}
+
+// Keeps, beside each photo, the square the photo should be as the whole canvas draws it.
+class WholeCanvasHost : public headless::HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    std::string keepPhoto(const engine::PhotoShot& shot) override {
+        engine::Texture canvas;
+        std::string error;
+        const engine::Rect whole{0, 0, shot.canvas.width, shot.canvas.height};
+        EXPECT_TRUE(sdl_render::renderPicture(shot.frame, shot.canvas, *this, whole, canvas, error)) << error;
+        engine::Texture square;
+        square.width = static_cast<int>(shot.area.width);
+        square.height = static_cast<int>(shot.area.height);
+        const int left = static_cast<int>(shot.area.x);
+        const int top = static_cast<int>(shot.canvas.height - shot.area.maxY());
+        for (int y = top; y < top + square.height; ++y) {
+            const auto row = canvas.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * canvas.width + left) * 4;
+            square.rgba.insert(square.rgba.end(), row, row + square.width * 4);
+        }
+        expected.emplace_back();
+        EXPECT_TRUE(software_render::encodePng(square, expected.back(), error)) << error;
+        return HeadlessHost::keepPhoto(shot);
+    }
+    std::vector<std::vector<std::uint8_t>> expected;
+};
+
+// At both densities: the dense pictures are drawn shrunk, and a shrunk picture across the square's edge
+// must sample as it does on the whole canvas.
+TEST(KeepsakeOfAFullGame, ThePhotoHasTheBytesOfItsSquareOfTheWholeCanvas) {
+    for (float density : {1.0f, 2.0f}) {
+        WholeCanvasHost host(PK_ASSETS_DIR);
+        host.engine().textures().setDensity(density);
+        ASSERT_EQ(robust::playFullGame(host), 0);
+        ASSERT_EQ(host.expected.size(), 1u);
+        std::vector<std::uint8_t> png;
+        std::string error;
+        ASSERT_TRUE(host.readPhoto("pizza-000001", png, error)) << error;
+        EXPECT_EQ(png, host.expected.front()) << "density " << density;
+    }
 }
 
 TEST(KeepsakeOfAFullGame, OnePhotoLineAtTheFinaleAndTheWallsDumpListsIt) {

@@ -21,8 +21,11 @@ public:
     void errorOnce(const std::string& file, const std::string& sentence);
 
 private:
+    static constexpr std::size_t kShortLine = 256;
     HostServices& services_;
     std::set<std::string> reported_;
+    // The last debug line, kept so that its buffer serves the next.
+    std::string line_;
 };
 
 }  // namespace engine

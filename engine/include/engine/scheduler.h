@@ -3,8 +3,8 @@
 
 #include <engine/node.h>
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -37,7 +37,9 @@ private:
     };
     // Marks a pending timer dead and its node one timer lighter.
     static void kill(Timer& timer);
-    std::vector<Timer> timers_;
+    // A deque keeps each timer in place while a callback schedules more, so a firing calls the timer's
+    // own function instead of a copy of it.
+    std::deque<Timer> timers_;
     bool ticking_ = false;
 };
 

@@ -48,12 +48,20 @@ private:
         std::shared_ptr<TouchListener> listener;
         std::uint64_t serial;
     };
+    // A claiming listener fixed before the first handler runs: it holds its listener alive and is
+    // skipped if its node lets it go in the meantime.
+    struct Receiver {
+        std::uint64_t serial;
+        std::shared_ptr<TouchListener> listener;
+    };
     // The registered entry of `serial`, or null once its node has let it go.
     const Entry* find(std::uint64_t serial) const;
     std::vector<Entry> entries_;
     std::uint64_t nextSerial_ = 1;
     std::map<int, Touch> fingers_;
     std::map<int, std::vector<std::uint64_t>> claims_;
+    // Kept between moves, so a move allocates nothing once it has grown.
+    std::vector<Receiver> claimed_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 struct PhotoShot;
+struct Texture;
 
 // Why `name` cannot name a file inside the assets folder, or "" when it can: it must not be empty,
 // hold a NUL byte, start at the root or climb out through a ".." part. Every host checks names with it
@@ -81,6 +82,9 @@ public:
         error = "this host keeps no photos of \"" + name + "\"";
         return false;
     }
+    // The pixels of the photo `name` just kept, while the host still has them, so the game shows it
+    // without reading its file back; false when the file must be read. Called on the game's thread.
+    virtual bool photoPicture(const std::string& /*name*/, Texture& /*picture*/) { return false; }
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Worker threads that decode a list of pictures while the game runs, so a replay does not wait for
-// each picture in turn when a screen first shows it.
+// Worker threads that decode a list of pictures while the game runs, so neither a replay nor a window
+// waits for each picture in turn when a screen first shows it.
 
 #include <engine/texture_cache.h>
 
@@ -13,7 +13,17 @@
 #include <thread>
 #include <vector>
 
-namespace headless {
+namespace files {
+
+// How many workers to start: one less than the CPUs this process may run on (taskset, cgroups), none
+// on one CPU, where a worker only takes turns with the game, and at most six: past that (measured with
+// 2 to 8) the game itself is the wait.
+int pictureWorkerCount();
+
+// A program that decodes pictures of megabytes one after another keeps freed memory for the next
+// instead of handing it back to the system and faulting it in again, which cost a quarter of the
+// decoding. Called once, before the first picture.
+void keepFreedPictureMemory();
 
 class PictureWorkers final : public engine::DecodedPictures {
 public:
@@ -51,4 +61,4 @@ private:
     std::vector<std::thread> threads_;
 };
 
-}  // namespace headless
+}  // namespace files

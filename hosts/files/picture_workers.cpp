@@ -1,6 +1,30 @@
-#include "hosts/headless/picture_workers.h"
+#include "hosts/files/picture_workers.h"
 
-namespace headless {
+#include <sched.h>
+
+#include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace files {
+
+int pictureWorkerCount() {
+    constexpr int kMostWorkers = 6;
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    const int cpus = sched_getaffinity(0, sizeof usable, &usable) == 0
+                         ? CPU_COUNT(&usable)
+                         : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cpus - 1, 0, kMostWorkers);
+}
+
+void keepFreedPictureMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
 
 PictureWorkers::PictureWorkers(const engine::TextureCache& cache, const std::vector<std::string>& files, float density,
                                int threads)
@@ -65,4 +89,4 @@ std::unique_ptr<engine::Texture> PictureWorkers::take(const std::string& file, f
     return std::move(picture.texture);
 }
 
-}  // namespace headless
+}  // namespace files
