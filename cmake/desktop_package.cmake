@@ -13,9 +13,15 @@ set(PK_INSTALL_GAMEDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Where the game's pr
 install(TARGETS pizza-kitchen RUNTIME DESTINATION ${PK_INSTALL_GAMEDIR} COMPONENT game)
 install(TARGETS pizza-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev_tools)
 install(FILES hosts/desktop/pizza-kitchen.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pizza-kitchen RENAME copyright COMPONENT game)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pizza-kitchen-dev-tools RENAME copyright
-        COMPONENT dev_tools)
+# Both programs carry stb's code (third_party/stb), so its notice goes with ours.
+file(READ LICENSE PK_OUR_LICENSE)
+file(READ third_party/stb/LICENSE PK_STB_LICENSE)
+file(WRITE ${PROJECT_BINARY_DIR}/desktop-files/copyright
+     "${PK_OUR_LICENSE}\nThe programs include stb_image, stb_image_write and stb_truetype (third_party/stb):\n\n${PK_STB_LICENSE}")
+install(FILES ${PROJECT_BINARY_DIR}/desktop-files/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pizza-kitchen
+        COMPONENT game)
+install(FILES ${PROJECT_BINARY_DIR}/desktop-files/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pizza-kitchen-dev-tools COMPONENT dev_tools)
 
 # Made by the build: the menu icons at every size from the icon's SVG, the man pages and the Debian
 # changelog compressed as Debian wants them.
