@@ -13,6 +13,11 @@ SDL_BlendMode blendOf(engine::BlendMode mode) {
     return mode == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool isSoftware(SDL_Renderer* target) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(target, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Rect canvasPixels(const engine::CanvasMapping& mapping) {
     const engine::Rect& r = mapping.viewport.canvas;
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -30,7 +35,12 @@ bool onWholePixels(const engine::Rect& r) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, engine::AssetReader& assets, ErrorSink reportError)
-    : target_(target), uploads_(target), text_(target, assets, std::move(reportError)), masks_(target) {}
+    : target_(target),
+      batching_(!isSoftware(target)),
+      batch_(target),
+      uploads_(target),
+      text_(target, assets, std::move(reportError)),
+      masks_(target) {}
 
 void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& mapping) {
     ++frame_;
@@ -58,10 +68,12 @@ void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& m
                 drawText(command, mapping);
                 break;
             case engine::DrawKind::MaskedImage:
+                batch_.flush();
                 masks_.draw(command, mapping, frame_);
                 break;
         }
     }
+    batch_.flush();
     SDL_RenderSetClipRect(target_, nullptr);
     masks_.sweep(frame_);
     text_.sweep(frame_);
@@ -88,7 +100,7 @@ void Renderer::drawImage(const engine::DrawCommand& c, const engine::CanvasMappi
     const TextureArea area{c.source.x / w, c.source.y / h, c.source.maxX() / w, c.source.maxY() / h};
     const SoftwareFill fill{softwareSurface_, c.texture, canvasPixels_};
     drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c.blend), mapping,
-                     softwareSurface_ ? &fill : nullptr);
+                     softwareSurface_ ? &fill : nullptr, batching_ ? &batch_ : nullptr);
 }
 
 // The text is scaled to the quad's height (the label's measured line) and aligned inside the quad.
@@ -101,7 +113,7 @@ void Renderer::drawText(const engine::DrawCommand& c, const engine::CanvasMappin
     const engine::Affine placed = engine::alignedText(c, drawn.width);
     const engine::Color ink = c.label->color();
     drawTexturedQuad(target_, image.texture, placed, drawn, {}, {ink.r, ink.g, ink.b, c.color.a}, blendOf(c.blend),
-                     mapping);
+                     mapping, nullptr, batching_ ? &batch_ : nullptr);
 }
 
 }  // namespace sdl_render
