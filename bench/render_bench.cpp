@@ -159,6 +159,36 @@ void SoftwareFrameOfWidenedSprites(benchmark::State& state) {
 }
 BENCHMARK(SoftwareFrameOfWidenedSprites)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// A full-canvas opaque background, as every screen starts with: drawn by our renderer (/0), and copied
+// with SDL_BlitSurface from a surface of the canvas's own layout (/1), the floor of a copy.
+void SoftwareFrameOfOpaqueBackground(benchmark::State& state) {
+    SoftwareCanvas canvas;
+    QuietHost assets;
+    sdl_render::Renderer renderer(canvas.renderer, assets);
+    const engine::Texture picture = gradientTexture(1, 768, 1024);
+    engine::DrawCommand background;
+    background.texture = &picture;
+    background.size = kCanvas;
+    background.source = {0, 0, kCanvas.width, kCanvas.height};
+    const engine::DrawList list{background};
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_ConvertPixels(768, 1024, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), 768 * 4, SDL_PIXELFORMAT_RGB888,
+                      copy->pixels, copy->pitch);
+    SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            renderer.draw(list, mapping);
+            SDL_RenderPresent(canvas.renderer);
+        } else {
+            SDL_BlitSurface(copy, nullptr, canvas.surface, nullptr);
+        }
+        benchmark::ClobberMemory();
+    }
+    SDL_FreeSurface(copy);
+}
+BENCHMARK(SoftwareFrameOfOpaqueBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 engine::Vec2 dotPosition(std::size_t i) {
     return {150.0f + static_cast<float>((i * 37) % 460), 300.0f + static_cast<float>((i * 53) % 420)};
 }

@@ -13,6 +13,13 @@ SDL_BlendMode blendOf(engine::BlendMode mode) {
     return mode == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// An opaque picture at full opacity hides what lies under it: copying it gives the same pixels as
+// blending it, for less than half the work.
+SDL_BlendMode blendOf(const engine::DrawCommand& c) {
+    const bool hides = c.texture->opaque && c.color.a == 255 && c.blend == engine::BlendMode::Alpha;
+    return hides ? SDL_BLENDMODE_NONE : blendOf(c.blend);
+}
+
 bool isSoftware(SDL_Renderer* target) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(target, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -99,7 +106,7 @@ void Renderer::drawImage(const engine::DrawCommand& c, const engine::CanvasMappi
     const float w = static_cast<float>(c.texture->width), h = static_cast<float>(c.texture->height);
     const TextureArea area{c.source.x / w, c.source.y / h, c.source.maxX() / w, c.source.maxY() / h};
     const SoftwareFill fill{softwareSurface_, c.texture, canvasPixels_};
-    drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c.blend), mapping,
+    drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c), mapping,
                      softwareSurface_ ? &fill : nullptr, batching_ ? &batch_ : nullptr);
 }
 
