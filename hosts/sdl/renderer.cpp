@@ -39,6 +39,13 @@ bool onWholePixels(const engine::Rect& r) {
            r.height == std::round(r.height);
 }
 
+// True when the canvas takes all of the output, with no bands around it.
+bool fillsOutput(SDL_Renderer* target, const SDL_Rect& canvas) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target, &width, &height);
+    return canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= width && canvas.y + canvas.h >= height;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, engine::AssetReader& assets, ErrorSink reportError)
@@ -59,6 +66,9 @@ void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& m
     // Most frames start with an opaque background over the whole canvas: then only the bands are filled.
     if (!list.empty() && engine::coversCanvas(list.front(), mapping.canvas) && onWholePixels(mapping.viewport.canvas)) {
         fillBands(canvas);
+    } else if (fillsOutput(target_, canvas)) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
     } else {
         SDL_RenderClear(target_);
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
