@@ -1,5 +1,6 @@
-// The busy screen (a full-canvas background and 100 sprites) drawn on OpenGL by our SDL renderer and by
-// SFML 2.5, the library a developer might pick instead. Needs a display: run it under xvfb-run.
+// The busy screen (a full-canvas background and 100 sprites) and a burst of small turned sprites drawn
+// on OpenGL by our SDL renderer and by SFML 2.5, the library a developer might pick instead. Needs a
+// display: run it under xvfb-run. Timed by the wall clock, since the driver draws on threads of its own.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -84,7 +85,7 @@ void OpenGlFrameBySdlRenderer(benchmark::State& state) {
     }
     drawBySdlRenderer(state, list);
 }
-BENCHMARK(OpenGlFrameBySdlRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGlFrameBySdlRenderer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void OpenGlFrameBySfml(benchmark::State& state) {
     sf::RenderTexture frame;
@@ -114,7 +115,7 @@ void OpenGlFrameBySfml(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(OpenGlFrameBySfml)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGlFrameBySfml)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // 800 small sprites (16 x 16, round), each turned by its own angle, as a burst of particles is: the frame's
 // cost is the draw calls, not the pixels.
@@ -146,7 +147,7 @@ void OpenGlTurnedSpritesBySdlRenderer(benchmark::State& state) {
     }
     drawBySdlRenderer(state, list);
 }
-BENCHMARK(OpenGlTurnedSpritesBySdlRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGlTurnedSpritesBySdlRenderer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // SFML drawing the same sprites one `sf::Sprite` each (/0) or all in one `sf::VertexArray` (/1).
 void OpenGlTurnedSpritesBySfml(benchmark::State& state) {
@@ -183,7 +184,7 @@ void OpenGlTurnedSpritesBySfml(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(OpenGlTurnedSpritesBySfml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGlTurnedSpritesBySfml)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
