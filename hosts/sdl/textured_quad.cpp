@@ -102,9 +102,9 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
     if (upright) {
         UprightCopy copy{};
         if (fill != nullptr && fill->picture != nullptr &&
-            stretchedAcrossOf(fill->surface, fill->clip, *fill->picture, vertices, blend, copy)) {
+            uprightCopyOf(fill->surface, fill->clip, *fill->picture, vertices, blend, copy)) {
             SDL_RenderFlush(target);
-            blitStretchedAcross(fill->surface, fill->clip, *fill->picture, copy, tint, blend == SDL_BLENDMODE_ADD);
+            blitUprightCopy(fill->surface, fill->clip, *fill->picture, copy, tint, blend == SDL_BLENDMODE_ADD);
             return;
         }
         SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);
