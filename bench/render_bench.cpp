@@ -108,6 +108,23 @@ void SoftwareFrameOfRawRenderCopyEx(benchmark::State& state) {
 }
 BENCHMARK(SoftwareFrameOfRawRenderCopyEx)->Unit(benchmark::kMillisecond);
 
+// Draws the frame of `scene` over and over: through our own fillers when `ours`, or the frame without its
+// commands (the clear of the canvas that all pay) when `empty`.
+void drawFrames(benchmark::State& state, SoftwareCanvas& canvas, engine::AssetReader& assets, const engine::Node& scene,
+                bool ours, bool empty) {
+    sdl_render::Renderer renderer(canvas.renderer, assets);
+    if (ours) renderer.setSoftwareSurface(canvas.surface);
+    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
+    engine::DrawList list;
+    engine::buildDrawList(scene, kCanvas, list);
+    if (empty) list.clear();
+    for (auto _ : state) {
+        renderer.draw(list, mapping);
+        SDL_RenderPresent(canvas.renderer);
+    }
+    state.counters["commands"] = static_cast<double>(list.size());
+}
+
 // The finale's turning stars (its particle file, two seconds in, every star turned and tinted), drawn
 // through SDL's triangles (/0) and through our own span filler (/1); /2 is the frame without them (the
 // clear of the canvas that both pay).
@@ -118,17 +135,7 @@ void SoftwareFrameOfTurnedStars(benchmark::State& state) {
     std::unique_ptr<engine::Scene> scene = engine::Scene::create();
     scene->addChild(engine::ParticleEmitter::create("star123.plist"))->setPosition({384, 512});
     for (int frame = 0; frame < 120; ++frame) engine.frame(1.0 / 60.0);
-    sdl_render::Renderer renderer(canvas.renderer, host);
-    if (state.range(0) == 1) renderer.setSoftwareSurface(canvas.surface);
-    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
-    engine::DrawList list;
-    engine::buildDrawList(*scene, kCanvas, list);
-    if (state.range(0) == 2) list.clear();
-    for (auto _ : state) {
-        renderer.draw(list, mapping);
-        SDL_RenderPresent(canvas.renderer);
-    }
-    state.counters["commands"] = static_cast<double>(list.size());
+    drawFrames(state, canvas, host, *scene, state.range(0) == 1, state.range(0) == 2);
 }
 BENCHMARK(SoftwareFrameOfTurnedStars)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -146,17 +153,7 @@ void SoftwareFrameOfWidenedSprites(benchmark::State& state) {
         sprite->setScaleX(1.4f);
         if (state.range(0) == 2 || state.range(0) == 3) sprite->setOpacity(200);
     }
-    sdl_render::Renderer renderer(canvas.renderer, host);
-    if (state.range(0) == 1 || state.range(0) == 3) renderer.setSoftwareSurface(canvas.surface);
-    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
-    engine::DrawList list;
-    engine::buildDrawList(*scene, kCanvas, list);
-    if (state.range(0) == 4) list.clear();
-    for (auto _ : state) {
-        renderer.draw(list, mapping);
-        SDL_RenderPresent(canvas.renderer);
-    }
-    state.counters["commands"] = static_cast<double>(list.size());
+    drawFrames(state, canvas, host, *scene, state.range(0) == 1 || state.range(0) == 3, state.range(0) == 4);
 }
 BENCHMARK(SoftwareFrameOfWidenedSprites)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
@@ -173,16 +170,7 @@ void SoftwareFrameOfUprightSprites(benchmark::State& state) {
         sprite->setPosition({60.0f + static_cast<float>((i * 73) % 648), 60.0f + static_cast<float>((i * 131) % 904)});
         pixels += static_cast<double>(sprite->texture()->width) * sprite->texture()->height;
     }
-    sdl_render::Renderer renderer(canvas.renderer, host);
-    if (state.range(0) == 1) renderer.setSoftwareSurface(canvas.surface);
-    const engine::CanvasMapping mapping = engine::identityMapping(kCanvas);
-    engine::DrawList list;
-    engine::buildDrawList(*scene, kCanvas, list);
-    if (state.range(0) == 2) list.clear();
-    for (auto _ : state) {
-        renderer.draw(list, mapping);
-        SDL_RenderPresent(canvas.renderer);
-    }
+    drawFrames(state, canvas, host, *scene, state.range(0) == 1, state.range(0) == 2);
     state.counters["pixels"] =
         benchmark::Counter(state.range(0) == 2 ? 0 : pixels, benchmark::Counter::kIsIterationInvariantRate);
 }
