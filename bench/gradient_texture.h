@@ -11,6 +11,7 @@ inline engine::Texture gradientTexture(std::uint64_t id, int width, int height, 
     t.id = id;
     t.width = width;
     t.height = height;
+    t.opaque = !round;
     t.rgba.resize(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

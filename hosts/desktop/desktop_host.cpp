@@ -75,6 +75,8 @@ public:
           renderer_(target, assets_, [this](const std::string& s) { services_.error(s); }),
           input_([this](engine::TouchPhase phase, int id, engine::Vec2 p) { driver_.touch(phase, id, p); }),
           recorder_(recorder) {
+        SDL_RendererInfo info{};
+        softwareWindow_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         driver_.onStep([this] { recorder_.frameAdvanced(); });
         driver_.onTouch([this](engine::TouchPhase phase, int id, engine::Vec2 p) { recorder_.touch(phase, id, p); });
     }
@@ -112,6 +114,7 @@ private:
     ReplayRecorder& recorder_;
     std::unique_ptr<files::PictureWorkers> pictures_;
     engine::CanvasMapping mapping_{};
+    bool softwareWindow_ = false;
     bool quit_ = false;
     int status_ = 0;
 };
@@ -230,6 +233,9 @@ void DesktopGame::handle(const SDL_Event& e) {
 void DesktopGame::drawFrame() {
     // The canvas size comes from the game's design resolution, the pixels from the window: either may change.
     updateSurface();
+    // A window without an accelerated renderer is drawn on its own surface, which a resize replaces:
+    // our fillers draw straight into it, many times faster than SDL's triangles.
+    if (softwareWindow_) renderer_.setSoftwareSurface(SDL_GetWindowSurface(window_));
     renderer_.release(engine_.textures().takeForgotten());
     renderer_.draw(driver_.buildFrame(), mapping_);
     SDL_RenderPresent(target_);

@@ -13,6 +13,18 @@ SDL_BlendMode blendOf(engine::BlendMode mode) {
     return mode == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// An opaque picture at full opacity hides what lies under it: copying it gives the same pixels as
+// blending it, for less than half the work.
+SDL_BlendMode blendOf(const engine::DrawCommand& c) {
+    const bool hides = c.texture->opaque && c.color.a == 255 && c.blend == engine::BlendMode::Alpha;
+    return hides ? SDL_BLENDMODE_NONE : blendOf(c.blend);
+}
+
+bool isSoftware(SDL_Renderer* target) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(target, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Rect canvasPixels(const engine::CanvasMapping& mapping) {
     const engine::Rect& r = mapping.viewport.canvas;
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -27,10 +39,22 @@ bool onWholePixels(const engine::Rect& r) {
            r.height == std::round(r.height);
 }
 
+// True when the canvas takes all of the output, with no bands around it.
+bool fillsOutput(SDL_Renderer* target, const SDL_Rect& canvas) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target, &width, &height);
+    return canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= width && canvas.y + canvas.h >= height;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, engine::AssetReader& assets, ErrorSink reportError)
-    : target_(target), uploads_(target), text_(target, assets, std::move(reportError)), masks_(target) {}
+    : target_(target),
+      batching_(!isSoftware(target)),
+      batch_(target),
+      uploads_(target),
+      text_(target, assets, std::move(reportError)),
+      masks_(target) {}
 
 void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& mapping) {
     ++frame_;
@@ -45,6 +69,9 @@ void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& m
     // Most frames start with an opaque background over the whole canvas: then only the bands are filled.
     if (!list.empty() && engine::coversCanvas(list.front(), mapping.canvas) && onWholePixels(mapping.viewport.canvas)) {
         fillBands(canvas);
+    } else if (fillsOutput(target_, canvas)) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
     } else {
         SDL_RenderClear(target_);
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
@@ -61,10 +88,12 @@ void Renderer::draw(const engine::DrawList& list, const engine::CanvasMapping& m
                 drawText(command, mapping);
                 break;
             case engine::DrawKind::MaskedImage:
+                batch_.flush();
                 masks_.draw(command, mapping, frame_);
                 break;
         }
     }
+    batch_.flush();
     SDL_RenderSetClipRect(target_, nullptr);
     masks_.sweep(frame_);
     text_.sweep(frame_);
@@ -90,8 +119,8 @@ void Renderer::drawImage(const engine::DrawCommand& c, const engine::CanvasMappi
     const float w = static_cast<float>(c.texture->width), h = static_cast<float>(c.texture->height);
     const TextureArea area{c.source.x / w, c.source.y / h, c.source.maxX() / w, c.source.maxY() / h};
     const SoftwareFill fill{softwareSurface_, c.texture, clip_};
-    drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c.blend), mapping,
-                     softwareSurface_ ? &fill : nullptr);
+    drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c), mapping,
+                     softwareSurface_ ? &fill : nullptr, batching_ ? &batch_ : nullptr);
 }
 
 // The text is scaled to the quad's height (the label's measured line) and aligned inside the quad.
@@ -104,7 +133,7 @@ void Renderer::drawText(const engine::DrawCommand& c, const engine::CanvasMappin
     const engine::Affine placed = engine::alignedText(c, drawn.width);
     const engine::Color ink = c.label->color();
     drawTexturedQuad(target_, image.texture, placed, drawn, {}, {ink.r, ink.g, ink.b, c.color.a}, blendOf(c.blend),
-                     mapping);
+                     mapping, nullptr, batching_ ? &batch_ : nullptr);
 }
 
 }  // namespace sdl_render

@@ -6,6 +6,7 @@
 #include <engine/draw_list.h>
 #include <engine/host.h>
 #include <hosts/sdl/mask_compositor.h>
+#include <hosts/sdl/quad_batch.h>
 #include <hosts/sdl/text_cache.h>
 #include <hosts/sdl/texture_uploads.h>
 
@@ -48,6 +49,10 @@ private:
     void drawText(const engine::DrawCommand& command, const engine::CanvasMapping& mapping);
 
     SDL_Renderer* target_;
+    // Only an accelerated renderer batches: SDL's software renderer copies upright quads one by one and
+    // must get turned ones a triangle at a time.
+    bool batching_;
+    QuadBatch batch_;
     TextureUploads uploads_;
     TextCache text_;
     MaskCompositor masks_;

@@ -97,18 +97,33 @@ struct TintedBlend {
     }
 };
 
+// Two texels blended over two target pixels.
+template <class Blend>
+[[gnu::always_inline]] inline void blendOver(std::uint32_t* pixels, PixelPair texels, const Blend& blend) {
+    std::uint32_t under[2];
+    std::memcpy(under, pixels, sizeof under);
+    PixelPair blended = blend(asLanes(under), texels);
+    blended &= PixelPair{255, 255, 255, 0, 255, 255, 255, 0};
+    const PixelPairBytes out = __builtin_convertvector(blended, PixelPairBytes);
+    std::memcpy(pixels, &out, sizeof out);
+}
+
 // Two target pixels: their stretched texels of `row` blended over them. Always inlined: it runs for
 // every pair of pixels, and a call costs as much as its work.
 template <class Blend>
 [[gnu::always_inline]] inline void blendPair(std::uint32_t* pixels, const std::uint8_t* row,
                                              const std::size_t offsets[2], PixelPair columnWeights,
                                              const Blend& blend) {
-    std::uint32_t under[2];
-    std::memcpy(under, pixels, sizeof under);
-    PixelPair blended = blend(asLanes(under), mixedPair(row, offsets, columnWeights));
-    blended &= PixelPair{255, 255, 255, 0, 255, 255, 255, 0};
-    const PixelPairBytes out = __builtin_convertvector(blended, PixelPairBytes);
-    std::memcpy(pixels, &out, sizeof out);
+    blendOver(pixels, mixedPair(row, offsets, columnWeights), blend);
+}
+
+// Two texels of a copy at its own size, read as they lie in the row.
+template <class Blend>
+[[gnu::always_inline]] inline void blendPairAsIs(std::uint32_t* pixels, const std::uint8_t* texels,
+                                                 const Blend& blend) {
+    std::uint32_t pair[2];
+    std::memcpy(pair, texels, sizeof pair);
+    blendOver(pixels, asLanes(pair), blend);
 }
 
 // Where each pair of shown columns reads a source row: each first texel's byte, and the second texels'
@@ -150,23 +165,51 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+std::uint32_t* surfaceRow(SDL_Surface* target, const SDL_Rect& shown, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                            static_cast<std::ptrdiff_t>(shown.y + y) * target->pitch) +
+           shown.x;
+}
+
+// The rows of a copy at its own size, `firstTexel` the texel of the first pixel shown.
+template <class Blend>
+void blitRowsAsIs(SDL_Surface* target, const SDL_Rect& shown, const std::uint8_t* firstTexel, std::size_t rowBytes,
+                  const Blend& blend) {
+    const std::size_t pairs = static_cast<std::size_t>(shown.w) / 2;
+    for (int y = 0; y < shown.h; ++y) {
+        const std::uint8_t* texels = firstTexel + static_cast<std::size_t>(y) * rowBytes;
+        std::uint32_t* pixels = surfaceRow(target, shown, y);
+        for (std::size_t pair = 0; pair < pairs; ++pair) blendPairAsIs(pixels + 2 * pair, texels + 8 * pair, blend);
+        if (shown.w % 2 == 1) {
+            std::uint32_t last[2] = {pixels[shown.w - 1], 0};
+            const std::uint8_t* lastTexel = texels + 8 * pairs;
+            std::uint8_t pair[8] = {};
+            std::memcpy(pair, lastTexel, 4);
+            blendPairAsIs(last, pair, blend);
+            pixels[shown.w - 1] = last[0];
+        }
+    }
+}
+
 template <class Blend>
 void blitRows(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture, const UprightCopy& copy,
               const Blend& blend) {
     const SDL_Rect shown = intersection(intersection(copy.placed, clip), {0, 0, target->w, target->h});
     if (shown.w <= 0 || shown.h <= 0) return;
-    const ColumnPairs columns(copy, shown);
     const std::size_t pairs = static_cast<std::size_t>(shown.w) / 2;
     const std::size_t rowBytes = static_cast<std::size_t>(texture.width) * 4;
     // Rows at their own height: each target row reads the source row beside it.
     const std::uint8_t* firstRow = texture.rgba.data() +
                                    static_cast<std::size_t>(copy.source.y + shown.y - copy.placed.y) * rowBytes +
                                    static_cast<std::size_t>(copy.source.x) * 4;
+    if (copy.placed.w == copy.source.w) {
+        blitRowsAsIs(target, shown, firstRow + static_cast<std::size_t>(shown.x - copy.placed.x) * 4, rowBytes, blend);
+        return;
+    }
+    const ColumnPairs columns(copy, shown);
     for (int y = 0; y < shown.h; ++y) {
         const std::uint8_t* row = firstRow + static_cast<std::size_t>(y) * rowBytes;
-        auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                        static_cast<std::ptrdiff_t>(shown.y + y) * target->pitch) +
-                       shown.x;
+        std::uint32_t* pixels = surfaceRow(target, shown, y);
         for (std::size_t pair = 0; pair < pairs; ++pair) {
             blendPair(pixels + 2 * pair, row, &columns.offsets[2 * pair], columns.weights[pair], blend);
         }
@@ -180,8 +223,8 @@ void blitRows(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& 
 
 }  // namespace
 
-bool stretchedAcrossOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
-                       const SDL_Vertex corners[4], SDL_BlendMode blend, UprightCopy& copy) {
+bool uprightCopyOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
+                   const SDL_Vertex corners[4], SDL_BlendMode blend, UprightCopy& copy) {
     if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
     if (target == nullptr || target->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(target)) return false;
     const std::size_t expected = static_cast<std::size_t>(texture.width) * texture.height * 4;
@@ -206,15 +249,17 @@ bool stretchedAcrossOf(const SDL_Surface* target, const SDL_Rect& clip, const en
     if (s.x < 0 || s.y < 0 || s.x + s.w > texture.width || s.y + s.h > texture.height) return false;
     copy.placed = {static_cast<int>(topLeft.position.x), static_cast<int>(topLeft.position.y),
                    std::max(static_cast<int>(placedWidth), 1), std::max(static_cast<int>(placedHeight), 1)};
-    if (copy.placed.h != s.h || copy.placed.w == s.w) return false;
+    if (copy.placed.h != s.h) return false;
+    // At its own size every pixel has its own texel, so clipping changes none of them.
+    if (copy.placed.w == s.w) return true;
     // A copy that overhangs the surface is stretched whole and then clipped; one inside it is stretched
     // over the part inside the clip, which samples differently.
     const SDL_Rect surface{0, 0, target->w, target->h};
     return !contains(surface, copy.placed) || contains(intersection(clip, surface), copy.placed);
 }
 
-void blitStretchedAcross(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
-                         const UprightCopy& copy, SDL_Color tint, bool additive) {
+void blitUprightCopy(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture, const UprightCopy& copy,
+                     SDL_Color tint, bool additive) {
     const bool plain = !additive && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if (plain) {
         blitRows(target, clip, texture, copy, PlainBlend{});

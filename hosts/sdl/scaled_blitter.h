@@ -1,8 +1,9 @@
 #pragma once
-// Draws upright pictures stretched across (the ad overlay's veil) straight into an XRGB8888 surface: the
-// pixels SDL's software renderer gives for a stretched copy of a texture with linear scaling, with each
-// column's texels and weights worked out once, and without the surface the size of the whole quad that
-// SDL stretches into before it blends.
+// Draws upright pictures at their own size, or stretched across (the ad overlay's veil), straight into an
+// XRGB8888 surface: the pixels SDL's software renderer gives for a copy of a texture with linear scaling,
+// blended two pixels at a time in 16-bit lanes; a stretched one with each column's texels and weights
+// worked out once, and without the surface the size of the whole quad that SDL stretches into before it
+// blends.
 
 #include <SDL.h>
 #include <engine/texture_cache.h>
@@ -17,16 +18,14 @@ struct UprightCopy {
 
 // True, with `copy` set, when SDL's software renderer would draw the upright quad `corners` (target
 // pixels and normalised texture coordinates, as drawTexturedQuad hands them over) of `texture`, blended
-// by `blend`, on `target` inside `clip` as a copy stretched across only, at its own height, which
-// blitStretchedAcross gives to the bit. Everything else is left to SDL, whose stretch and blit are as
-// quick or quicker there: a stretch up or down, a copy at its own size, a mirrored quad, and one inside
-// the surface that crosses the clip, which SDL stretches only in part.
-bool stretchedAcrossOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
-                       const SDL_Vertex corners[4], SDL_BlendMode blend, UprightCopy& copy);
+// by `blend`, on `target` inside `clip` as a copy at its own height, stretched across or at its own size,
+// which blitUprightCopy gives to the bit. Everything else is left to SDL: a stretch up or down, a mirrored
+// quad, and one stretched across inside the surface that crosses the clip, which SDL stretches only in
+// part.
+bool uprightCopyOf(const SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
+                   const SDL_Vertex corners[4], SDL_BlendMode blend, UprightCopy& copy);
 
-// Draws `copy` of `texture` into `target` inside `clip`, tinted by `tint` (its alpha is the opacity),
-// blended over what is there or, with `additive`, adding light.
-void blitStretchedAcross(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture,
-                         const UprightCopy& copy, SDL_Color tint, bool additive);
+void blitUprightCopy(SDL_Surface* target, const SDL_Rect& clip, const engine::Texture& texture, const UprightCopy& copy,
+                     SDL_Color tint, bool additive);
 
 }  // namespace sdl_render

@@ -1,6 +1,33 @@
 #include <hosts/sdl/texture_uploads.h>
 
+#include <cstdint>
+
 namespace sdl_render {
+
+namespace {
+
+SDL_Texture* uploadWithAlpha(SDL_Renderer* target, const engine::Texture& texture) {
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+    if (uploaded) SDL_UpdateTexture(uploaded, nullptr, texture.rgba.data(), texture.width * 4);
+    return uploaded;
+}
+
+// An opaque picture is kept in the layout of the surfaces the software renderer draws on (XRGB8888), so
+// that its copy there is a copy of rows, with nothing to convert.
+SDL_Texture* uploadOpaque(SDL_Renderer* target, const engine::Texture& texture) {
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+    if (!uploaded) return nullptr;
+    const int pitch = texture.width * 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * texture.height);
+    SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32, texture.rgba.data(), pitch,
+                      SDL_PIXELFORMAT_RGB888, pixels.data(), pitch);
+    SDL_UpdateTexture(uploaded, nullptr, pixels.data(), pitch);
+    return uploaded;
+}
+
+}  // namespace
 
 TextureUploads::~TextureUploads() {
     clear();
@@ -17,12 +44,8 @@ SDL_Texture* TextureUploads::get(const engine::Texture& texture) {
     SDL_Texture* uploaded = nullptr;
     const std::size_t expected = static_cast<std::size_t>(texture.width) * texture.height * 4;
     if (texture.width > 0 && texture.height > 0 && texture.rgba.size() >= expected) {
-        uploaded =
-            SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
-        if (uploaded) {
-            SDL_UpdateTexture(uploaded, nullptr, texture.rgba.data(), texture.width * 4);
-            SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-        }
+        uploaded = texture.opaque ? uploadOpaque(target_, texture) : uploadWithAlpha(target_, texture);
+        if (uploaded) SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     }
     uploaded_.emplace(texture.id, uploaded);
     return uploaded;

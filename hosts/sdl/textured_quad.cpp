@@ -13,8 +13,17 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // A node turned by 90, 180 or 270 degrees keeps its edges on the pixel axes, give or take the float
 // rounding of the sine and cosine of those angles.
-bool turnedByWholeQuarters(const SDL_FPoint& across, const SDL_FPoint& up) {
+SDL_FPoint acrossOf(const SDL_Vertex corners[4]) {
+    return {corners[1].position.x - corners[0].position.x, corners[1].position.y - corners[0].position.y};
+}
+
+SDL_FPoint upOf(const SDL_Vertex corners[4]) {
+    return {corners[3].position.x - corners[0].position.x, corners[3].position.y - corners[0].position.y};
+}
+
+bool turnedByWholeQuarters(const SDL_Vertex corners[4]) {
     constexpr float kSlack = 1e-3f;
+    const SDL_FPoint across = acrossOf(corners), up = upOf(corners);
     const bool sideways = std::fabs(across.x) <= kSlack && std::fabs(up.y) <= kSlack;
     const bool upright = std::fabs(across.y) <= kSlack && std::fabs(up.x) <= kSlack;
     return sideways || upright;
@@ -22,8 +31,10 @@ bool turnedByWholeQuarters(const SDL_FPoint& across, const SDL_FPoint& up) {
 
 // SDL's software triangle filler places a turned quad's second triangle a pixel off its first; a copy
 // turned by a whole number of quarters is exact, so those quads go through SDL_RenderCopyEx instead.
-void drawQuarterTurned(SDL_Renderer* target, SDL_Texture* texture, const SDL_FPoint& origin, const SDL_FPoint& across,
-                       const SDL_FPoint& up, TextureArea area, engine::Color color) {
+void drawQuarterTurned(SDL_Renderer* target, SDL_Texture* texture, const SDL_Vertex corners[4], TextureArea area,
+                       engine::Color color) {
+    const SDL_FPoint& origin = corners[0].position;
+    const SDL_FPoint across = acrossOf(corners), up = upOf(corners);
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
     // On screen the texture's right runs along the quad's x edge and its down against the y edge.
@@ -61,7 +72,7 @@ void drawQuarterTurned(SDL_Renderer* target, SDL_Texture* texture, const SDL_FPo
 
 void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::Affine& localToCanvas,
                       engine::Size size, TextureArea area, engine::Color color, SDL_BlendMode blend,
-                      const engine::CanvasMapping& mapping, const SoftwareFill* fill) {
+                      const engine::CanvasMapping& mapping, const SoftwareFill* fill, QuadBatch* batch) {
     struct Corner {
         engine::Vec2 local;
         float u, v;
@@ -81,23 +92,26 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
     // The triangles share the top-left to bottom-right diagonal: SDL's software renderer then sees an
     // upright quad as a rectangle and copies it, several times faster than filling two triangles.
     static const int kIndices[6] = {0, 1, 3, 1, 2, 3};
+    const bool upright = localToCanvas.b == 0.0f && localToCanvas.c == 0.0f;
+    if (batch != nullptr && (upright || !turnedByWholeQuarters(vertices))) {
+        batch->add(texture, blend, vertices);
+        return;
+    }
+    if (batch != nullptr) batch->flush();
     SDL_SetTextureBlendMode(texture, blend);
-    if (localToCanvas.b == 0.0f && localToCanvas.c == 0.0f) {
+    if (upright) {
         UprightCopy copy{};
         if (fill != nullptr && fill->picture != nullptr &&
-            stretchedAcrossOf(fill->surface, fill->clip, *fill->picture, vertices, blend, copy)) {
+            uprightCopyOf(fill->surface, fill->clip, *fill->picture, vertices, blend, copy)) {
             SDL_RenderFlush(target);
-            blitStretchedAcross(fill->surface, fill->clip, *fill->picture, copy, tint, blend == SDL_BLENDMODE_ADD);
+            blitUprightCopy(fill->surface, fill->clip, *fill->picture, copy, tint, blend == SDL_BLENDMODE_ADD);
             return;
         }
         SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);
         return;
     }
-    const SDL_FPoint& origin = vertices[0].position;
-    const SDL_FPoint across{vertices[1].position.x - origin.x, vertices[1].position.y - origin.y};
-    const SDL_FPoint up{vertices[3].position.x - origin.x, vertices[3].position.y - origin.y};
-    if (turnedByWholeQuarters(across, up)) {
-        drawQuarterTurned(target, texture, origin, across, up, area, color);
+    if (turnedByWholeQuarters(vertices)) {
+        drawQuarterTurned(target, texture, vertices, area, color);
         return;
     }
     if (fill != nullptr && fill->picture != nullptr && canFillTurned(fill->surface)) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <engine/canvas_mapping.h>
 #include <engine/texture_cache.h>
+#include <hosts/sdl/quad_batch.h>
 
 namespace sdl_render {
 
@@ -22,9 +23,12 @@ struct SoftwareFill {
 // Draws the quad 0..size of a local space (origin bottom-left, y up) mapped to the canvas by
 // `localToCanvas`, tinted by `color` (its alpha is the opacity). With `fill`, a quad turned by other
 // than whole quarters is filled by our own span filler instead of SDL's triangles, and an upright one
-// stretched across only by our own blitter instead of SDL's stretch and blit.
+// stretched across only by our own blitter instead of SDL's stretch and blit. With `batch` (an accelerated
+// renderer only), a quad SDL would draw as triangles joins the batch, and the batch is sent before
+// anything else is drawn.
 void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::Affine& localToCanvas,
                       engine::Size size, TextureArea area, engine::Color color, SDL_BlendMode blend,
-                      const engine::CanvasMapping& mapping, const SoftwareFill* fill = nullptr);
+                      const engine::CanvasMapping& mapping, const SoftwareFill* fill = nullptr,
+                      QuadBatch* batch = nullptr);
 
 }  // namespace sdl_render

@@ -149,8 +149,9 @@ void GlRenderer::addImage(const engine::DrawCommand& c) {
     if (c.kind == engine::DrawKind::MaskedImage && !masked) return;
     const GLuint mask = masked ? textures_.mask(*c.mask, frame_) : textures_.fullCoverage();
     const float w = static_cast<float>(c.texture->width), h = static_cast<float>(c.texture->height);
-    addQuad(texture, mask, c.blend, c.transform, c.size, c.source.x / w, c.source.y / h, c.source.maxX() / w,
-            c.source.maxY() / h, c.color, masked ? &c : nullptr);
+    const bool hides = !masked && c.texture->opaque && c.color.a == 255 && c.blend == engine::BlendMode::Alpha;
+    addQuad(texture, mask, hides ? Compose::Copy : composeOf(c.blend), c.transform, c.size, c.source.x / w,
+            c.source.y / h, c.source.maxX() / w, c.source.maxY() / h, c.color, masked ? &c : nullptr);
 }
 
 // The text is scaled to the quad's height (the label's measured line) and aligned inside the quad.
@@ -164,16 +165,16 @@ void GlRenderer::addText(const engine::DrawCommand& c, float pixelsPerUnit) {
     const engine::Size drawn{image.width * unitsPerPixel, c.size.height};
     const engine::Affine placed = engine::alignedText(c, drawn.width);
     const engine::Color ink = c.label->color();
-    addQuad(image.texture, textures_.fullCoverage(), c.blend, placed, drawn, 0.0f, 0.0f, 1.0f, 1.0f,
+    addQuad(image.texture, textures_.fullCoverage(), composeOf(c.blend), placed, drawn, 0.0f, 0.0f, 1.0f, 1.0f,
             {ink.r, ink.g, ink.b, c.color.a}, nullptr);
 }
 
-void GlRenderer::addQuad(GLuint texture, GLuint mask, engine::BlendMode blend, const engine::Affine& transform,
+void GlRenderer::addQuad(GLuint texture, GLuint mask, Compose compose, const engine::Affine& transform,
                          engine::Size size, float u0, float v0, float u1, float v1, engine::Color tint,
                          const engine::DrawCommand* masked) {
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().mask != mask ||
-        batches_.back().blend != blend || batches_.back().quads == kMaxQuadsPerDraw) {
-        batches_.push_back({texture, mask, blend, vertices_.size() / 4, 0});
+        batches_.back().compose != compose || batches_.back().quads == kMaxQuadsPerDraw) {
+        batches_.push_back({texture, mask, compose, vertices_.size() / 4, 0});
     }
     ++batches_.back().quads;
     const unsigned alpha = tint.a;
@@ -216,10 +217,11 @@ void GlRenderer::flush() {
         glBindTexture(GL_TEXTURE_2D, batch.mask);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
-        if (batch.blend == engine::BlendMode::Additive) {
-            glBlendFunc(GL_ONE, GL_ONE);
+        if (batch.compose == Compose::Copy) {
+            glDisable(GL_BLEND);
         } else {
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, batch.compose == Compose::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         }
         // Indices restart at 0 for every draw, so each draw's vertices start at its first quad.
         const std::size_t firstVertexByte = batch.firstQuad * 4 * sizeof(Vertex);

@@ -33,18 +33,23 @@ private:
         float mu, mv;          // mask texels, 0..1
         std::uint8_t rgba[4];  // premultiplied tint
     };
+    // How a batch meets what lies under it: an opaque picture at full opacity is copied, with the same
+    // pixels as blended and no read of the frame.
+    enum class Compose { Copy, Blend, Add };
     struct Batch {
         GLuint texture = 0;
         GLuint mask = 0;
-        engine::BlendMode blend = engine::BlendMode::Alpha;
+        Compose compose = Compose::Blend;
         std::size_t firstQuad = 0;
         std::size_t quads = 0;
     };
+    static Compose composeOf(engine::BlendMode blend) {
+        return blend == engine::BlendMode::Additive ? Compose::Add : Compose::Blend;
+    }
     void addImage(const engine::DrawCommand& c);
     void addText(const engine::DrawCommand& c, float pixelsPerUnit);
-    void addQuad(GLuint texture, GLuint mask, engine::BlendMode blend, const engine::Affine& transform,
-                 engine::Size size, float u0, float v0, float u1, float v1, engine::Color tint,
-                 const engine::DrawCommand* masked);
+    void addQuad(GLuint texture, GLuint mask, Compose compose, const engine::Affine& transform, engine::Size size,
+                 float u0, float v0, float u1, float v1, engine::Color tint, const engine::DrawCommand* masked);
     void flush();
 
     engine::Size canvas_;

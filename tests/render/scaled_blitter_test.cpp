@@ -1,6 +1,6 @@
-// Upright pictures stretched across on the software path go through our own blitter: it must give exactly
-// the pixels SDL's stretched copy gives, whatever the stretch, position, tint, blend, texture rectangle or
-// clip.
+// Upright pictures stretched across or at their own size on the software path go through our own blitter:
+// it must give exactly the pixels SDL's copy gives, whatever the stretch, position, tint, blend, texture
+// rectangle or clip.
 #include <gtest/gtest.h>
 #include <hosts/sdl/renderer.h>
 #include <hosts/sdl/scaled_blitter.h>
@@ -33,11 +33,11 @@ bool takenByOurBlitter(const engine::DrawCommand& quad, const engine::CanvasMapp
                         static_cast<int>(canvas.height)};
     const SDL_BlendMode blend = quad.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     sdl_render::UprightCopy copy{};
-    return sdl_render::stretchedAcrossOf(surface, clip, t, corners, blend, copy);
+    return sdl_render::uprightCopyOf(surface, clip, t, corners, blend, copy);
 }
 
-// Our blitter takes upright pictures stretched across only, as the ad overlay's veil; the rest (`ours`
-// false) it leaves to SDL, which is as quick there.
+// Our blitter takes upright pictures at their own height, stretched across (as the ad overlay's veil) or
+// at their own size; the rest (`ours` false) it leaves to SDL.
 TEST(ScaledBlitter, GivesTheSamePixelsAsSdlsStretchedCopy) {
     const engine::Texture picture = patterned(1, 40, 24);
     const engine::Texture backdrop = solidTexture(2, 200, 160, {40, 90, 160, 255}, {200, 120, 30, 255});
@@ -83,6 +83,28 @@ TEST(ScaledBlitter, GivesTheSamePixelsAsSdlsStretchedCopy) {
         {"faded only, odd width", scaled(60, 50, 3.1f, 1), {255, 255, 255, 90}, kAlpha, {0, 0, 39, 24}, whole, true},
         {"tinted only", scaled(60, 50, 1.2f, 1), {200, 255, 255, 255}, kAlpha, kWhole, whole, true},
         {"faded, hanging off the right", scaled(150, 90, 2.7f, 1), {255, 255, 255, 170}, kAlpha, kWhole, whole, true},
+        {"at its own size", scaled(30, 40, 1, 1), kUntinted, kAlpha, kWhole, whole, true},
+        {"at its own size, at a fraction of a pixel", scaled(100.37f, 70.6f, 1, 1), kUntinted, kAlpha, kWhole, whole,
+         true},
+        {"at its own size, an inner part, odd width",
+         scaled(50, 60, 1, 1),
+         kUntinted,
+         kAlpha,
+         {11, 5, 19, 13},
+         whole,
+         true},
+        {"at its own size, across the canvas's edge, inside the surface", scaled(185, 40, 1, 1), kUntinted, kAlpha,
+         kWhole, letterbox, true},
+        {"at its own size, hanging off the top and left", scaled(-13, 150, 1, 1), kUntinted, kAlpha, kWhole, whole,
+         true},
+        {"at its own size, tinted and faded", scaled(60, 50, 1, 1), {250, 180, 60, 140}, kAlpha, kWhole, whole, true},
+        {"at its own size, adding tinted light",
+         scaled(60, 50, 1, 1),
+         {255, 220, 120, 200},
+         engine::BlendMode::Additive,
+         kWhole,
+         whole,
+         true},
         {"adding light", scaled(20, 30, 1.9f, 1), kUntinted, engine::BlendMode::Additive, kWhole, whole, true},
         {"adding tinted light",
          scaled(20, 30, 1.9f, 1),
