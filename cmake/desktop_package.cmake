@@ -8,9 +8,9 @@
 set(PIZZA_KITCHEN_MAINTAINER "" CACHE STRING "Maintainer of the Debian packages, as \"Name <address>\"")
 # Debian puts games in /usr/games: scripts/package sets this to "games". The program finds its assets
 # beside its folder (../share/pizza-kitchen/assets) either way.
-set(PK_INSTALL_GAMEDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Where the game's program is installed")
+set(PIZZA_KITCHEN_GAMEDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Where the game's program is installed")
 
-install(TARGETS pizza-kitchen RUNTIME DESTINATION ${PK_INSTALL_GAMEDIR} COMPONENT game)
+install(TARGETS pizza-kitchen RUNTIME DESTINATION ${PIZZA_KITCHEN_GAMEDIR} COMPONENT game)
 install(TARGETS pizza-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev_tools)
 install(FILES hosts/desktop/pizza-kitchen.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 # Both programs carry stb's code (third_party/stb), so its notice goes with ours.
