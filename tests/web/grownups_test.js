@@ -1,8 +1,8 @@
 // The grown-ups' corner in the browser: More keeps its click and its touch line and then meets a gate
 // that only a reader passes (the bar fills for any two shapes, the full hold decides, a wrong hold draws
 // a new pair); the game pauses behind it without cancelling a finger; the corner speaks to parents in
-// words, with targets a finger hits; the sound switches are kept for the next visit; an ad slot the game
-// asks for by itself opens nothing.
+// words, with targets a finger hits; the sound and short-waits switches are kept for the next visit; an ad
+// slot the game asks for by itself opens nothing.
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
@@ -27,6 +27,12 @@ async function openGateFromMore() {
     await suite.game.advance(3);
     await suite.game.tap(...kMenuMore);
     await page().waitForFunction(() => document.getElementById('grownups').classList.contains('open'));
+}
+
+// Passes the gate as a grown-up who reads the sentence does.
+async function openCorner() {
+    await openGateFromMore();
+    assert.equal(await hold(await namedShapes(), 3.1), true);
 }
 
 async function closeGate() {
@@ -173,8 +179,7 @@ test('a page script cannot press the gate: made-up pointer events and clicks mov
 
 test('behind the gate the corner\'s targets are finger-sized on a phone, and the pizza wall opens', async () => {
     await page().setViewportSize({width: 390, height: 844});
-    await openGateFromMore();
-    assert.equal(await hold(await namedShapes(), 3.1), true);
+    await openCorner();
     for (const target of ['#setting-effects', '#setting-music', '#corner-wall', '#grownups .back']) {
         const box = await page().locator(target).boundingBox();
         assert.ok(box.width >= 44 && box.height >= 44, `${target}: ${box.width} x ${box.height}`);
@@ -203,8 +208,7 @@ test('the game\'s last frame stays behind the gate when the tablet turns', async
 });
 
 test('the sound switches silence effects and music and are kept for the next visit', async () => {
-    await openGateFromMore();
-    assert.equal(await hold(await namedShapes(), 3.1), true);
+    await openCorner();
     await page().locator('#setting-music').uncheck();
     const audio = () => page().evaluate(() => {
         const a = Module.pkPage.audio;
@@ -218,6 +222,30 @@ test('the sound switches silence effects and music and are kept for the next vis
     assert.equal(await page().locator('#setting-music').isChecked(), false);
     await page().evaluate(() => localStorage.clear());
 });
+
+test('short waits, off at first, hold the ad loading bar 1 s instead of 10 s and are kept for the next visit',
+     async () => {
+         // The scene after the sauce station opens the assembly station once its bar is full.
+         const screenAfter = async (seconds) => {
+             await page().evaluate(() => Module._pk_test_set_which_view(3));
+             await suite.game.openScreen('Loading_Ad_Screen');
+             await suite.game.advance(seconds);
+             return suite.game.screenName();
+         };
+         assert.equal(await screenAfter(1.5), 'Loading_Ad_Screen');
+         await openCorner();
+         assert.equal(await page().locator('#setting-short-waits').isChecked(), false);
+         await page().locator('#setting-short-waits').check();
+         await closeGate();
+         assert.equal(await screenAfter(1.5), 'Add_Sauce_4_play_area');
+         await page().reload();
+         await suite.game.ready();
+         assert.equal(await page().locator('#setting-short-waits').isChecked(), true);
+         assert.equal(await screenAfter(1.5), 'Add_Sauce_4_play_area');
+         await page().evaluate(() => localStorage.clear());
+         await page().reload();
+         await suite.game.ready();
+     });
 
 test('a request the game makes by itself, outside a touch (an ad slot), opens nothing', async () => {
     await page().evaluate(() => Module.pkPage.openURL('ca-app-pub-0000000000000000/0000000001'));
