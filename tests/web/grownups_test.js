@@ -1,13 +1,13 @@
 // The grown-ups' corner in the browser: More keeps its click and its touch line and then meets a gate
-// that only a reader passes (the bar fills for any two shapes, the full hold decides, a wrong hold draws
-// a new pair); the game pauses behind it without cancelling a finger; the corner speaks to parents in
+// that only a reader passes (the bar fills for any two shapes, the full hold decides, every full hold draws
+// a new pair, two right ones in a row pass and a wrong one starts over); the game pauses behind it without cancelling a finger; the corner speaks to parents in
 // words, with targets a finger hits; the sound and short-waits switches are kept for the next visit; an ad
 // slot the game asks for by itself opens nothing.
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const {PNG} = require('pngjs');
-const {openGameForSuite, holdShapes, namedShapes: readShapes} = require('./harness');
+const {openGameForSuite, holdShapes, namedShapes: readShapes, passGate} = require('./harness');
 
 const suite = openGameForSuite((game) => game.page.clock.install());
 const kShapes = ['circle', 'square', 'triangle', 'star', 'heart', 'moon'];
@@ -32,7 +32,7 @@ async function openGateFromMore() {
 // Passes the gate as a grown-up who reads the sentence does.
 async function openCorner() {
     await openGateFromMore();
-    assert.equal(await hold(await namedShapes(), 3.1), true);
+    assert.equal(await passGate(page()), true);
 }
 
 async function closeGate() {
@@ -106,7 +106,7 @@ test('a finger still on the game when More opens the gate goes on to its own end
     await closeGate();
 });
 
-test('the bar fills for any two shapes; a wrong full hold draws a new pair; only the named two pass', async () => {
+test('the bar fills for any two shapes; every full hold draws a new pair; two right ones in a row pass', async () => {
     await openGateFromMore();
     const words = await sentence();
     const wanted = await namedShapes();
@@ -128,15 +128,24 @@ test('the bar fills for any two shapes; a wrong full hold draws a new pair; only
     assert.equal(await hold([wanted[0], wrong[0]], 3.5), false, 'one right shape and one wrong one, held full');
     const redrawn = await namedShapes();
     assert.notDeepEqual(redrawn.slice().sort(), wanted.slice().sort(), 'a wrong full hold draws a new pair');
-    assert.equal(await hold(redrawn, 3.1), true, 'the new pair passes');
+    assert.equal(await hold(redrawn, 3.1), false, 'one right hold is not enough');
+    const second = await namedShapes();
+    assert.match(await sentence(), /^Once more: /);
+    assert.notDeepEqual(second.slice().sort(), redrawn.slice().sort(), 'a right hold draws a new pair too');
+    const wrongNow = kShapes.filter((s) => !second.includes(s));
+    assert.equal(await hold([wrongNow[0], wrongNow[1]], 3.5), false, 'a wrong hold after a right one');
+    assert.match(await sentence(), /^Grown-ups: /, 'a wrong hold starts over');
+    assert.equal(await hold(await namedShapes(), 3.1), false, 'after starting over one right hold is not enough');
+    assert.equal(await hold(await namedShapes(), 3.1), true, 'two right holds in a row pass');
     assert.equal(await page().locator('#corner-request').textContent(), 'a link to more games');
     assert.doesNotMatch(await page().locator('#corner').innerText(), /Chartboost/);
     await closeGate();
 });
 
-test('trying pairs, as a child who cannot read does, passes no more often than a blind guess', async () => {
+test('trying pairs, as a child who cannot read does, never passes', async () => {
     // The strategy that passed the old gate every time: try pairs until the bar moves, then hold on.
-    // Now the bar moves for the first pair tried, so an attempt ends on one blind full hold.
+    // Now the bar moves for the first pair tried, so an attempt ends on one blind full hold, which a
+    // pass needs twice in a row, right each time.
     const pairs = [];
     for (let i = 0; i < kShapes.length; ++i) {
         for (let j = i + 1; j < kShapes.length; ++j) pairs.push([kShapes[i], kShapes[j]]);
@@ -147,15 +156,14 @@ test('trying pairs, as a child who cannot read does, passes no more often than a
         if (await hold(pairs[(attempt * 7) % pairs.length], 3.5)) ++passes;
         await closeGate();
     }
-    // A blind full hold is right 1 time in 15: 20 attempts pass about once, more than 6 almost never.
-    assert.ok(passes <= 6, `${passes} of 20 attempts passed`);
+    assert.equal(passes, 0, `${passes} of 20 attempts passed`);
     console.log(`figures: the pair-trying strategy passed ${passes} of 20 attempts`);
 });
 
 test('a grown-up who reads the sentence passes in under 10 seconds, with both fingers landing at once', async () => {
     await openGateFromMore();
     const opened = await page().evaluate(() => performance.now());
-    assert.equal(await hold(await namedShapes(), 3.1), true);
+    assert.equal(await passGate(page()), true);
     const seconds = (await page().evaluate(() => performance.now()) - opened) / 1000;
     assert.ok(seconds < 10, `${seconds} s`);
     await closeGate();

@@ -1,7 +1,9 @@
 // The grown-ups' corner: a link the child's tap asks for (More) opens a gate instead of the link. A
-// parent passes the gate at once (hold the two shapes the sentence names, together, for 3 seconds); a
-// child who cannot read does not know which two: the bar fills for any two shapes held, only the full
-// hold decides, and a wrong one draws a new pair, a new sentence and new places. A big green button
+// parent passes the gate in a few seconds (twice, hold the two shapes the sentence names, together, for 3
+// seconds); a child who cannot read does not know which two: the bar fills for any two shapes held, only
+// the full hold decides, and every full hold draws a new pair, a new sentence and new places, so a right
+// first hold looks the same as a wrong one. A wrong hold starts over: a blind pair is right 1 time in 15,
+// two in a row 1 in 225. A big green button
 // takes the child back. Behind the gate: sound, music and short-waits switches, kept for the next visit, what was
 // asked for (shown, never followed), and what this game does with data. While it is open the game is
 // paused, as for a hidden tab. Runs in the game's own scope: the answer is nowhere a page script reaches,
@@ -9,6 +11,8 @@
 (function() {
 'use strict';
 const kHoldSeconds = 3;
+// Right holds in a row that open the corner, each under its own sentence.
+const kRightHoldsToPass = 2;
 const kSettingsKey = 'pizza-kitchen.settings';
 const kShapes = {
     circle: '<circle cx="50" cy="50" r="42" fill="#4f8fe8"/>',
@@ -113,14 +117,18 @@ function shuffled(list) {
     return out;
 }
 
-// The answer: two shape names, a new pair for each sentence.
+// The answer: two shape names, a new pair for each sentence, and the right holds made so far.
 let wanted = [];
+let rightHolds = 0;
+// The sentence for each right hold made so far; about as long as each other, so a glance tells nothing.
+const kOpenings = ['Grown-ups', 'Once more'];
 function drawPair() {
     const previous = wanted.slice().sort().join();
     do {
         wanted = shuffled(Object.keys(kShapes)).slice(0, 2);
     } while (wanted.slice().sort().join() === previous);
-    words.textContent = `Grown-ups: hold the ${wanted[0]} and the ${wanted[1]} together for ${kHoldSeconds} seconds.`;
+    words.textContent =
+        `${kOpenings[rightHolds]}: hold the ${wanted[0]} and the ${wanted[1]} together for ${kHoldSeconds} seconds.`;
     for (const button of shuffled([...shapesBox.children])) shapesBox.appendChild(button);
 }
 
@@ -157,7 +165,8 @@ function decide() {
     const pair = heldPair();
     stopBar();
     decided = true;
-    if (pair && wanted.every((s) => pair.includes(s))) {
+    rightHolds = pair && wanted.every((s) => pair.includes(s)) ? rightHolds + 1 : 0;
+    if (rightHolds === kRightHoldsToPass) {
         showCorner();
     } else {
         drawPair();
@@ -213,6 +222,7 @@ root.querySelector('#corner-wall').addEventListener('click', (event) => {
 Module.pkGrownUps = {
     // Opens the gate in front of the game for `request` (what the game asked to open).
     open(request) {
+        rightHolds = 0;
         drawPair();
         root.querySelector('#corner-request').textContent = kRequests[request] || 'a link';
         held.clear();
