@@ -1,8 +1,8 @@
 // The grown-ups' corner in the browser: More keeps its click and its touch line and then meets a gate
 // that only a reader passes (the bar fills for any two shapes, the full hold decides, every full hold draws
-// a new pair, two right ones in a row pass and a wrong one starts over); the game pauses behind it without cancelling a finger; the corner speaks to parents in
-// words, with targets a finger hits; the sound and short-waits switches are kept for the next visit; an ad
-// slot the game asks for by itself opens nothing.
+// a new pair, two right ones in a row pass and a wrong one starts over); the game pauses behind it without
+// cancelling a finger; the corner speaks to parents in words, with targets a finger hits; the sound and
+// short-waits switches are kept for the next visit; an ad slot the game asks for by itself opens nothing.
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
@@ -188,7 +188,8 @@ test('a page script cannot press the gate: made-up pointer events and clicks mov
 test('behind the gate the corner\'s targets are finger-sized on a phone, and the pizza wall opens', async () => {
     await page().setViewportSize({width: 390, height: 844});
     await openCorner();
-    for (const target of ['#setting-effects', '#setting-music', '#corner-wall', '#grownups .back']) {
+    const targets = ['#setting-effects', '#setting-music', '#setting-short-waits', '#corner-wall', '#grownups .back'];
+    for (const target of targets) {
         const box = await page().locator(target).boundingBox();
         assert.ok(box.width >= 44 && box.height >= 44, `${target}: ${box.width} x ${box.height}`);
     }
