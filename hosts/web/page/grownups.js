@@ -3,11 +3,11 @@
 // seconds); a child who cannot read does not know which two: the bar fills for any two shapes held, only
 // the full hold decides, and every full hold draws a new pair, a new sentence and new places, so a right
 // first hold looks the same as a wrong one. A wrong hold starts over: a blind pair is right 1 time in 15,
-// two in a row 1 in 225. A big green button
-// takes the child back. Behind the gate: sound, music and short-waits switches, kept for the next visit, what was
-// asked for (shown, never followed), and what this game does with data. While it is open the game is
-// paused, as for a hidden tab. Runs in the game's own scope: the answer is nowhere a page script reaches,
-// and only the browser's own pointer events (not a script's) move the gate.
+// two in a row 1 in 225. A big green button takes the child back. Behind the gate: sound, music and
+// short-waits switches, kept for the next visit, what was asked for (shown, never followed), and what
+// this game does with data. While it is open the game is paused, as for a hidden tab. Runs in the game's
+// own scope: the answer is nowhere a page script reaches, and only the browser's own pointer events (not
+// a script's) move the gate.
 (function() {
 'use strict';
 const kHoldSeconds = 3;
