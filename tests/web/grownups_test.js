@@ -35,6 +35,16 @@ async function openCorner() {
     assert.equal(await passGate(page()), true);
 }
 
+// Turns or resizes the screen and waits until the page has fitted the canvas to it: a tap aimed before
+// that lands where the canvas was.
+async function resizeTo(width, height) {
+    await page().setViewportSize({width, height});
+    await page().waitForFunction(([w, h]) => {
+        const box = document.getElementById('canvas').getBoundingClientRect();
+        return Math.abs(box.width - 768 * Math.min(w / 768, h / 1024)) < 1;
+    }, [width, height]);
+}
+
 async function closeGate() {
     await page().locator('#grownups .back').tap();
     assert.equal(await gateIsOpen(), false);
@@ -186,7 +196,7 @@ test('a page script cannot press the gate: made-up pointer events and clicks mov
 });
 
 test('behind the gate the corner\'s targets are finger-sized on a phone, and the pizza wall opens', async () => {
-    await page().setViewportSize({width: 390, height: 844});
+    await resizeTo(390, 844);
     await openCorner();
     const targets = ['#setting-effects', '#setting-music', '#setting-short-waits', '#corner-wall', '#grownups .back'];
     for (const target of targets) {
@@ -197,12 +207,12 @@ test('behind the gate the corner\'s targets are finger-sized on a phone, and the
     await suite.game.advance(0.1);
     assert.equal(await gateIsOpen(), false);
     assert.equal(await suite.game.screenName(), 'Pizza_Wall');
-    await page().setViewportSize({width: 768, height: 1024});
+    await resizeTo(768, 1024);
 });
 
 test('the game\'s last frame stays behind the gate when the tablet turns', async () => {
     await openGateFromMore();
-    await page().setViewportSize({width: 1024, height: 768});
+    await resizeTo(1024, 768);
     await page().evaluate(() => new Promise(requestAnimationFrame));
     await page().evaluate(() => document.getElementById('grownups').classList.remove('open'));
     const shot = await page().locator('#canvas').screenshot();
@@ -213,7 +223,7 @@ test('the game\'s last frame stays behind the gate when the tablet turns', async
     for (let i = 0; i < picture.data.length; i += 4) colours.add(picture.data.readUInt32BE(i));
     assert.ok(colours.size > 100, `${colours.size} colours`);
     await closeGate();
-    await page().setViewportSize({width: 768, height: 1024});
+    await resizeTo(768, 1024);
 });
 
 test('the sound switches silence effects and music and are kept for the next visit', async () => {
