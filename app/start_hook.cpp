@@ -6,6 +6,7 @@
 
 #include "app/KitchenApp.h"
 #include "screens/ad_units.h"
+#include "screens/ad_wait.h"
 
 extern "C" void pizza_kitchen_start(void*, void*) {
     engine::Engine* engine = engine::Engine::current();
@@ -24,4 +25,8 @@ extern "C" void pizza_kitchen_start(void*, void*) {
 
 extern "C" void pizza_kitchen_set_ad_units(const char* stations_ad_unit, const char* assembly_ad_unit) {
     kitchen::setAdUnits(stations_ad_unit, assembly_ad_unit);
+}
+
+extern "C" void pizza_kitchen_set_short_waits(int on) {
+    kitchen::setShortWaits(on != 0);
 }

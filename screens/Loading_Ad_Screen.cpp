@@ -9,6 +9,7 @@
 
 #include "screens/Add_Sauce_4_play_area.h"
 #include "screens/ad_units.h"
+#include "screens/ad_wait.h"
 #include "screens/globals.h"
 #include "screens/guidance.h"
 #include "screens/inventory.h"
@@ -60,8 +61,11 @@ std::vector<const Loading_Ad_Screen*>& laidOverlays() {
     return laid;
 }
 
-constexpr float kAdRequestPercent = 30;
+constexpr int kAdRequestPercent = 30;
 constexpr double kTickSeconds = 0.1;
+// Every fill passes through the request and lands on full.
+static_assert(kAdRequestPercent % kitchen::kShortWaitPercentPerTick == 0 &&
+              100 % kitchen::kShortWaitPercentPerTick == 0);
 
 }  // namespace
 
@@ -100,6 +104,7 @@ bool Loading_Ad_Screen::init() {
     loading_label->runAction(repeatForever(sequence(scaleTo(1, 1.1f * mean), scaleTo(1, mean))));
 
     percent_count = 1;
+    percent_step = kitchen::adWaitPercentPerTick();
     progressbar_fill_start();
     registerTouchHandlers<Loading_Ad_Screen>();
     return true;
@@ -120,7 +125,7 @@ void Loading_Ad_Screen::progress_done(float) {
             Engine::get().log().debug("%s", route->log_word);
             openURL(route->ad_unit().c_str());
         }
-        progress_bar->setPercentage(progress_bar->percentage() + 1);
+        progress_bar->setPercentage(progress_bar->percentage() + static_cast<float>(percent_step));
     } else {
         unschedule(&Loading_Ad_Screen::progress_done);
         percent_label->runAction(scaleTo(0.5, 0));
@@ -129,7 +134,7 @@ void Loading_Ad_Screen::progress_done(float) {
     }
     if (percent_count <= 99) {
         percent_label->setScale(meanFactor());
-        ++percent_count;
+        percent_count = std::min(100, percent_count + percent_step);
         percent_label->setText(std::to_string(percent_count));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The ad loading screen: a ten-second bar that requests an ad at 30 percent, shown as a
-// scene between the sauce and assembly stations or laid over the dough and assembly stations.
+// The ad loading screen: a ten-second bar (one second with short waits, ad_wait.h) that requests an ad
+// at 30 percent, shown as a scene between the sauce and assembly stations or laid over the dough and
+// assembly stations.
 
 #include <engine/label.h>
 #include <engine/progress_bar.h>
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+#include "screens/ad_wait.h"
 #include "screens/kitchen_screen.h"
 
 class Loading_Ad_Screen : public kitchen::KitchenScreen {
@@ -43,6 +45,8 @@ public:
     engine::ProgressBar* progress_bar = nullptr;
     engine::Label* percent_label = nullptr;
     int percent_count = 0;
+    // The fill of each tick, fixed when the screen is built.
+    int percent_step = kitchen::kPercentPerTick;
 
 private:
     // Moves every piece far to the right of the canvas, uncovering the station beneath.

@@ -136,6 +136,7 @@ bool DesktopGame::start() {
     std::string iconError;
     if (!setWindowIcon(window_, assets_, iconError)) services_.error(iconError);
     decodePicturesAhead();
+    pizza_kitchen_set_short_waits(options_.shortWaits ? 1 : 0);
     std::string reason;
     const bool started = driver_.start(
         pizza_kitchen_start,

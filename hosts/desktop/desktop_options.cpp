@@ -30,12 +30,14 @@ bool parseSeconds(const std::string& text, double& seconds) {
 }  // namespace
 
 std::string usageText() {
-    return "usage: pizza-kitchen [--assets DIR] [--window WxH] [--record FILE [--force]]\n"
+    return "usage: pizza-kitchen [--assets DIR] [--window WxH] [--record FILE [--force]] [--short-waits]\n"
            "                     [--screenshot-after SECONDS FILE] [--verbose] [--version]\n"
            "  --assets DIR                     the folder the game's pictures, sounds and font are read from\n"
            "  --window WxH                     the window's size in pixels (default: fits the screen, portrait)\n"
            "  --record FILE                    writes the play as a pizza-replay script that replays it exactly\n"
            "  --force                          lets --record replace a file that is already there\n"
+           "  --short-waits                    the \"Loading..\" bar between stations holds 1 s instead of 10 s\n"
+           "                                   (a recording made so plays back with pizza-replay --short-waits)\n"
            "  --screenshot-after SECONDS FILE  after SECONDS of game time saves a 768x1024 PNG and quits\n"
            "  --verbose                        prints the game's log lines (every touch, the debug words)\n"
            "  --version                        prints the game's version\n"
@@ -77,6 +79,8 @@ bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, De
                 error = "option --record needs a file name";
                 return false;
             }
+        } else if (arg == "--short-waits") {
+            out.shortWaits = true;
         } else if (arg == "--force") {
             out.overwriteRecording = true;
         } else if (arg == "--screenshot-after") {

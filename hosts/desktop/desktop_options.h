@@ -14,6 +14,7 @@ struct DesktopOptions {
     std::string recordFile;
     bool verbose = false;             // the game's log lines on standard output too
     bool overwriteRecording = false;  // --force: an existing recording file is replaced
+    bool shortWaits = false;          // the ad loading screen's bar holds 1 s, not 10 s: this host shows no ads
     bool help = false;
     bool version = false;
 };

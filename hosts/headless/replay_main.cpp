@@ -1,4 +1,7 @@
-// pizza-replay [--assets DIR] [--out DIR] [SCRIPT|-]: runs the game on the virtual clock from a script.
+// pizza-replay [--assets DIR] [--out DIR] [--short-waits] [SCRIPT|-]: runs the game on the virtual clock
+// from a script.
+
+#include <pizza-kitchen/host/start.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: pizza-replay [--assets DIR] [--out DIR] [SCRIPT|-]";
+constexpr const char* kUsage = "usage: pizza-replay [--assets DIR] [--out DIR] [--short-waits] [SCRIPT|-]";
 // Far more than any recorded game; a script from a pipe that never ends stops here.
 constexpr std::size_t kLongestScript = std::size_t{64} << 20;
 
@@ -22,6 +25,7 @@ struct Options {
     std::string assetsDir;
     std::string outDir;  // where screenshots go; empty: the current folder
     std::string script = "-";
+    bool shortWaits = false;  // the ad loading screen's 1 s bar, as a grown-up may choose where no ad shows
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -30,7 +34,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
         std::string* value = std::strcmp(argv[i], "--assets") == 0 ? &options.assetsDir
                              : std::strcmp(argv[i], "--out") == 0  ? &options.outDir
                                                                    : nullptr;
-        if (value) {
+        if (std::strcmp(argv[i], "--short-waits") == 0) {
+            options.shortWaits = true;
+        } else if (value) {
             if (i + 1 == argc) return false;
             *value = argv[++i];
         } else if (haveScript || (argv[i][0] == '-' && argv[i][1] != '\0')) {
@@ -110,6 +116,7 @@ int main(int argc, char** argv) {
         host.record("error", "cannot read script \"" + scriptName + "\": " + reason);
         return 2;
     }
+    pizza_kitchen_set_short_waits(options.shortWaits ? 1 : 0);
     host.decodePicturesAhead(files::pictureWorkerCount());
     host.launch();
     return headless::runReplayScript(host, text, scriptName, std::cout, options.outDir);

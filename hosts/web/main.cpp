@@ -77,6 +77,11 @@ EMSCRIPTEN_KEEPALIVE void pk_resume_at_menu() {
     }
 }
 
+// The grown-ups' corner's "Short waits" switch, set before the game starts and whenever it changes.
+EMSCRIPTEN_KEEPALIVE void pk_set_short_waits(int on) {
+    pizza_kitchen_set_short_waits(on);
+}
+
 // The grown-ups' corner shows the child's pizzas on the wall the menu also opens.
 EMSCRIPTEN_KEEPALIVE void pk_open_pizza_wall() {
     if (!game) return;

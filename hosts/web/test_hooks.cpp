@@ -8,6 +8,7 @@
 
 #include "app/screen_registry.h"
 #include "hosts/web/game.h"
+#include "screens/globals.h"
 
 EM_JS(int, pk_page_asks_paused, (), { return new URLSearchParams(window.location.search).has('paused') ? 1 : 0; });
 
@@ -62,6 +63,12 @@ EMSCRIPTEN_KEEPALIVE double pk_test_mask_texels_uploaded() {
 EMSCRIPTEN_KEEPALIVE int pk_test_text_renders() {
     const web::Game* game = web::game;
     return game && game->renderer ? static_cast<int>(game->renderer->textures().textRenders()) : 0;
+}
+
+// Says which station the next ad loading screen follows (2 dough, 3 sauce, 4 assembly), as the
+// station itself does before it opens one.
+EMSCRIPTEN_KEEPALIVE void pk_test_set_which_view(int which_view) {
+    Which_View = which_view;
 }
 
 // Replaces the running scene by a new one of the named screen at the next frame, so a test can

@@ -9,6 +9,7 @@
 #include "screens/Choose_Dough_Play_Area.h"
 #include "screens/Loading_Ad_Screen.h"
 #include "screens/ad_units.h"
+#include "screens/guidance.h"
 
 namespace front_tests {
 namespace {
@@ -76,6 +77,51 @@ TEST_F(AdLoadingScreen, RequestsItsAdOnceOnThe31stTickAndRoutesWhenFull) {
             expectAt(ad->background, 384, 512);
             host.wait(0.5);
             EXPECT_EQ(ad->percent_label->scaleX(), 0);
+        }
+    }
+}
+
+TEST_F(AdLoadingScreen, ShortWaitsHandOverAfterOneSecondWithTheSameRequestAndLogWord) {
+    struct WaitCase {
+        int short_waits;  // as the host passes it to pizza_kitchen_set_short_waits
+        double request_at;
+        double handed_over_at;
+    };
+    const WaitCase waits[] = {{0, 3.1, 10.1}, {1, 0.4, 1.1}};
+    const RouteCase routes[] = {
+        {2, kitchen::kPlaceholderStationsAdUnit, "vortlan11111", true, false},
+        {3, kitchen::kPlaceholderStationsAdUnit, "vortlan11111", false, true},
+        {4, kitchen::kPlaceholderAssemblyAdUnit, "vortlan13333", true, false},
+    };
+    for (const WaitCase& w : waits) {
+        for (const RouteCase& c : routes) {
+            SCOPED_TRACE("short waits " + std::to_string(w.short_waits) + ", Which_View " +
+                         std::to_string(c.which_view));
+            pizza_kitchen_set_short_waits(w.short_waits);
+            Which_View = c.which_view;
+            Loading_Ad_Screen* ad = open<Loading_Ad_Screen>();
+            // A screen keeps the pace it was built with.
+            pizza_kitchen_set_short_waits(0);
+            ASSERT_NE(ad, nullptr);
+            host.clearTrace();
+            const double builtAt = host.now() - 1.0 / 60;
+
+            ASSERT_TRUE(advanceUntil([&] { return !host.traceTexts("url").empty(); }, 9));
+            EXPECT_NEAR(host.now() - builtAt, w.request_at, 1.5 / 60);
+            EXPECT_EQ(host.traceTexts("url"), std::vector<std::string>{c.ad_unit});
+            EXPECT_EQ(host.traceTexts("log"), std::vector<std::string>{c.log_word});
+
+            const auto handedOver = [&] {
+                if (host.screen<Loading_Ad_Screen>() != ad) return host.screen<Add_Sauce_4_play_area>() != nullptr;
+                return !kitchen::standsOnCanvas(ad->background);
+            };
+            ASSERT_TRUE(advanceUntil(handedOver, 11));
+            EXPECT_NEAR(host.now() - builtAt, w.handed_over_at, 2.5 / 60);
+            EXPECT_EQ(host.screen<Add_Sauce_4_play_area>() != nullptr, c.opens_assembly);
+            if (c.moves_off) {
+                EXPECT_EQ(ad->percent_label->text(), "100");
+            }
+            EXPECT_EQ(host.traceTexts("url").size(), 1u);
         }
     }
 }

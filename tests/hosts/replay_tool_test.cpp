@@ -73,6 +73,13 @@ TEST_F(ReplayTool, LaunchesTheGameOnTheVirtualClock) {
     EXPECT_TRUE(has(run, " lodingscreen image=- text=- pos=")) << run.out;
 }
 
+TEST_F(ReplayTool, ShortWaitsAskForTheDoughStationsAdSooner) {
+    // The overlay is laid as the rolling starts; its request comes at 30 percent of its bar.
+    const std::string dough = "'" + std::string(PK_SOURCE_DIR) + "/replays/dough.replay'";
+    EXPECT_TRUE(has(runTool(dough), "51.700 log vortlan11111\n"));
+    EXPECT_TRUE(has(runTool("--short-waits " + dough), "49.000 log vortlan11111\n"));
+}
+
 TEST_F(ReplayTool, BackgroundFreezesGameTime) {
     const ToolRun run = runScript("wait 1\nbackground\nwait 5\nforeground\nwait 0.5\ndump\n");
     EXPECT_EQ(run.status, 0);

@@ -1,13 +1,13 @@
 // The grown-ups' corner in the browser: More keeps its click and its touch line and then meets a gate
-// that only a reader passes (the bar fills for any two shapes, the full hold decides, a wrong hold draws
-// a new pair); the game pauses behind it without cancelling a finger; the corner speaks to parents in
-// words, with targets a finger hits; the sound switches are kept for the next visit; an ad slot the game
-// asks for by itself opens nothing.
+// that only a reader passes (the bar fills for any two shapes, the full hold decides, every full hold draws
+// a new pair, two right ones in a row pass and a wrong one starts over); the game pauses behind it without
+// cancelling a finger; the corner speaks to parents in words, with targets a finger hits; the sound and
+// short-waits switches are kept for the next visit; an ad slot the game asks for by itself opens nothing.
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const {PNG} = require('pngjs');
-const {openGameForSuite, holdShapes, namedShapes: readShapes} = require('./harness');
+const {openGameForSuite, holdShapes, namedShapes: readShapes, passGate} = require('./harness');
 
 const suite = openGameForSuite((game) => game.page.clock.install());
 const kShapes = ['circle', 'square', 'triangle', 'star', 'heart', 'moon'];
@@ -27,6 +27,22 @@ async function openGateFromMore() {
     await suite.game.advance(3);
     await suite.game.tap(...kMenuMore);
     await page().waitForFunction(() => document.getElementById('grownups').classList.contains('open'));
+}
+
+// Passes the gate as a grown-up who reads the sentence does.
+async function openCorner() {
+    await openGateFromMore();
+    assert.equal(await passGate(page()), true);
+}
+
+// Turns or resizes the screen and waits until the page has fitted the canvas to it: a tap aimed before
+// that lands where the canvas was.
+async function resizeTo(width, height) {
+    await page().setViewportSize({width, height});
+    await page().waitForFunction(([w, h]) => {
+        const box = document.getElementById('canvas').getBoundingClientRect();
+        return Math.abs(box.width - 768 * Math.min(w / 768, h / 1024)) < 1;
+    }, [width, height]);
 }
 
 async function closeGate() {
@@ -100,7 +116,7 @@ test('a finger still on the game when More opens the gate goes on to its own end
     await closeGate();
 });
 
-test('the bar fills for any two shapes; a wrong full hold draws a new pair; only the named two pass', async () => {
+test('the bar fills for any two shapes; every full hold draws a new pair; two right ones in a row pass', async () => {
     await openGateFromMore();
     const words = await sentence();
     const wanted = await namedShapes();
@@ -122,15 +138,24 @@ test('the bar fills for any two shapes; a wrong full hold draws a new pair; only
     assert.equal(await hold([wanted[0], wrong[0]], 3.5), false, 'one right shape and one wrong one, held full');
     const redrawn = await namedShapes();
     assert.notDeepEqual(redrawn.slice().sort(), wanted.slice().sort(), 'a wrong full hold draws a new pair');
-    assert.equal(await hold(redrawn, 3.1), true, 'the new pair passes');
+    assert.equal(await hold(redrawn, 3.1), false, 'one right hold is not enough');
+    const second = await namedShapes();
+    assert.match(await sentence(), /^Once more: /);
+    assert.notDeepEqual(second.slice().sort(), redrawn.slice().sort(), 'a right hold draws a new pair too');
+    const wrongNow = kShapes.filter((s) => !second.includes(s));
+    assert.equal(await hold([wrongNow[0], wrongNow[1]], 3.5), false, 'a wrong hold after a right one');
+    assert.match(await sentence(), /^Grown-ups: /, 'a wrong hold starts over');
+    assert.equal(await hold(await namedShapes(), 3.1), false, 'after starting over one right hold is not enough');
+    assert.equal(await hold(await namedShapes(), 3.1), true, 'two right holds in a row pass');
     assert.equal(await page().locator('#corner-request').textContent(), 'a link to more games');
     assert.doesNotMatch(await page().locator('#corner').innerText(), /Chartboost/);
     await closeGate();
 });
 
-test('trying pairs, as a child who cannot read does, passes no more often than a blind guess', async () => {
+test('trying pairs, as a child who cannot read does, never passes', async () => {
     // The strategy that passed the old gate every time: try pairs until the bar moves, then hold on.
-    // Now the bar moves for the first pair tried, so an attempt ends on one blind full hold.
+    // Now the bar moves for the first pair tried, so an attempt ends on one blind full hold, which a
+    // pass needs twice in a row, right each time.
     const pairs = [];
     for (let i = 0; i < kShapes.length; ++i) {
         for (let j = i + 1; j < kShapes.length; ++j) pairs.push([kShapes[i], kShapes[j]]);
@@ -141,15 +166,14 @@ test('trying pairs, as a child who cannot read does, passes no more often than a
         if (await hold(pairs[(attempt * 7) % pairs.length], 3.5)) ++passes;
         await closeGate();
     }
-    // A blind full hold is right 1 time in 15: 20 attempts pass about once, more than 6 almost never.
-    assert.ok(passes <= 6, `${passes} of 20 attempts passed`);
+    assert.equal(passes, 0, `${passes} of 20 attempts passed`);
     console.log(`figures: the pair-trying strategy passed ${passes} of 20 attempts`);
 });
 
 test('a grown-up who reads the sentence passes in under 10 seconds, with both fingers landing at once', async () => {
     await openGateFromMore();
     const opened = await page().evaluate(() => performance.now());
-    assert.equal(await hold(await namedShapes(), 3.1), true);
+    assert.equal(await passGate(page()), true);
     const seconds = (await page().evaluate(() => performance.now()) - opened) / 1000;
     assert.ok(seconds < 10, `${seconds} s`);
     await closeGate();
@@ -172,10 +196,10 @@ test('a page script cannot press the gate: made-up pointer events and clicks mov
 });
 
 test('behind the gate the corner\'s targets are finger-sized on a phone, and the pizza wall opens', async () => {
-    await page().setViewportSize({width: 390, height: 844});
-    await openGateFromMore();
-    assert.equal(await hold(await namedShapes(), 3.1), true);
-    for (const target of ['#setting-effects', '#setting-music', '#corner-wall', '#grownups .back']) {
+    await resizeTo(390, 844);
+    await openCorner();
+    const targets = ['#setting-effects', '#setting-music', '#setting-short-waits', '#corner-wall', '#grownups .back'];
+    for (const target of targets) {
         const box = await page().locator(target).boundingBox();
         assert.ok(box.width >= 44 && box.height >= 44, `${target}: ${box.width} x ${box.height}`);
     }
@@ -183,12 +207,12 @@ test('behind the gate the corner\'s targets are finger-sized on a phone, and the
     await suite.game.advance(0.1);
     assert.equal(await gateIsOpen(), false);
     assert.equal(await suite.game.screenName(), 'Pizza_Wall');
-    await page().setViewportSize({width: 768, height: 1024});
+    await resizeTo(768, 1024);
 });
 
 test('the game\'s last frame stays behind the gate when the tablet turns', async () => {
     await openGateFromMore();
-    await page().setViewportSize({width: 1024, height: 768});
+    await resizeTo(1024, 768);
     await page().evaluate(() => new Promise(requestAnimationFrame));
     await page().evaluate(() => document.getElementById('grownups').classList.remove('open'));
     const shot = await page().locator('#canvas').screenshot();
@@ -199,12 +223,11 @@ test('the game\'s last frame stays behind the gate when the tablet turns', async
     for (let i = 0; i < picture.data.length; i += 4) colours.add(picture.data.readUInt32BE(i));
     assert.ok(colours.size > 100, `${colours.size} colours`);
     await closeGate();
-    await page().setViewportSize({width: 768, height: 1024});
+    await resizeTo(768, 1024);
 });
 
 test('the sound switches silence effects and music and are kept for the next visit', async () => {
-    await openGateFromMore();
-    assert.equal(await hold(await namedShapes(), 3.1), true);
+    await openCorner();
     await page().locator('#setting-music').uncheck();
     const audio = () => page().evaluate(() => {
         const a = Module.pkPage.audio;
@@ -218,6 +241,30 @@ test('the sound switches silence effects and music and are kept for the next vis
     assert.equal(await page().locator('#setting-music').isChecked(), false);
     await page().evaluate(() => localStorage.clear());
 });
+
+test('short waits, off at first, hold the ad loading bar 1 s instead of 10 s and are kept for the next visit',
+     async () => {
+         // The scene after the sauce station opens the assembly station once its bar is full.
+         const screenAfter = async (seconds) => {
+             await page().evaluate(() => Module._pk_test_set_which_view(3));
+             await suite.game.openScreen('Loading_Ad_Screen');
+             await suite.game.advance(seconds);
+             return suite.game.screenName();
+         };
+         assert.equal(await screenAfter(1.5), 'Loading_Ad_Screen');
+         await openCorner();
+         assert.equal(await page().locator('#setting-short-waits').isChecked(), false);
+         await page().locator('#setting-short-waits').check();
+         await closeGate();
+         assert.equal(await screenAfter(1.5), 'Add_Sauce_4_play_area');
+         await page().reload();
+         await suite.game.ready();
+         assert.equal(await page().locator('#setting-short-waits').isChecked(), true);
+         assert.equal(await screenAfter(1.5), 'Add_Sauce_4_play_area');
+         await page().evaluate(() => localStorage.clear());
+         await page().reload();
+         await suite.game.ready();
+     });
 
 test('a request the game makes by itself, outside a touch (an ad slot), opens nothing', async () => {
     await page().evaluate(() => Module.pkPage.openURL('ca-app-pub-0000000000000000/0000000001'));

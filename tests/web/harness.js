@@ -129,6 +129,14 @@ async function namedShapes(page) {
     return ['circle', 'square', 'triangle', 'star', 'heart', 'moon'].filter((shape) => words.includes(`the ${shape} `));
 }
 
+// Passes the gate as a grown-up who reads does: the named two shapes, held full, under each of its two
+// sentences. True when the first hold left the gate up and the second opened the corner.
+async function passGate(page) {
+    const first = await holdShapes(page, await namedShapes(page), 3100);
+    const second = await holdShapes(page, await namedShapes(page), 3100);
+    return !first && second;
+}
+
 // Replaces the page's clock and animation frames before any script runs: time moves only when
 // the test calls pkFakeScreen.refresh(ms), which then runs the animation frames that were asked for.
 function installFakeScreen() {
@@ -229,6 +237,7 @@ module.exports = {
     installFakeScreen,
     holdShapes,
     namedShapes,
+    passGate,
     openSiteInBrowser,
     openSiteForSuite,
     openGameForSuite,

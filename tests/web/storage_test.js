@@ -5,7 +5,7 @@
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
-const {openSiteForSuite, newGamePage, holdShapes, namedShapes} = require('./harness');
+const {openSiteForSuite, newGamePage, passGate} = require('./harness');
 
 const suite = openSiteForSuite();
 
@@ -59,7 +59,7 @@ for (const {name, photosKept, breakIt} of kBroken) {
         await game.page.clock.install();
         await game.tap(106, 98);
         await game.page.locator('#grownups.open').waitFor();
-        assert.equal(await holdShapes(game.page, await namedShapes(game.page), 3100), true);
+        assert.equal(await passGate(game.page), true);
         await game.page.locator('#setting-music').uncheck();
         const notice = await game.page.locator('#corner-photos').textContent();
         assert.equal(notice, photosKept ? '' : 'photos are not kept on this device');

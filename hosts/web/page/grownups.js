@@ -1,14 +1,18 @@
 // The grown-ups' corner: a link the child's tap asks for (More) opens a gate instead of the link. A
-// parent passes the gate at once (hold the two shapes the sentence names, together, for 3 seconds); a
-// child who cannot read does not know which two: the bar fills for any two shapes held, only the full
-// hold decides, and a wrong one draws a new pair, a new sentence and new places. A big green button
-// takes the child back. Behind the gate: sound and music switches, kept for the next visit, what was
-// asked for (shown, never followed), and what this game does with data. While it is open the game is
-// paused, as for a hidden tab. Runs in the game's own scope: the answer is nowhere a page script reaches,
-// and only the browser's own pointer events (not a script's) move the gate.
+// parent passes the gate in a few seconds (twice, hold the two shapes the sentence names, together, for 3
+// seconds); a child who cannot read does not know which two: the bar fills for any two shapes held, only
+// the full hold decides, and every full hold draws a new pair, a new sentence and new places, so a right
+// first hold looks the same as a wrong one. A wrong hold starts over: a blind pair is right 1 time in 15,
+// two in a row 1 in 225. A big green button takes the child back. Behind the gate: sound, music and
+// short-waits switches, kept for the next visit, what was asked for (shown, never followed), and what
+// this game does with data. While it is open the game is paused, as for a hidden tab. Runs in the game's
+// own scope: the answer is nowhere a page script reaches, and only the browser's own pointer events (not
+// a script's) move the gate.
 (function() {
 'use strict';
 const kHoldSeconds = 3;
+// Right holds in a row that open the corner, each under its own sentence.
+const kRightHoldsToPass = 2;
 const kSettingsKey = 'pizza-kitchen.settings';
 const kShapes = {
     circle: '<circle cx="50" cy="50" r="42" fill="#4f8fe8"/>',
@@ -39,6 +43,8 @@ root.innerHTML = `
     <h1>Grown-ups' corner</h1>
     <label>Sound effects <input type="checkbox" id="setting-effects"></label>
     <label>Music <input type="checkbox" id="setting-music"></label>
+    <label>Short waits: the "Loading.." bar between the stations lasts 1 second, not 10
+      <input type="checkbox" id="setting-short-waits"></label>
     <p><button type="button" id="corner-wall">See the pizza wall</button></p>
     <p>The game asked to open <span id="corner-request"></span>. This page never follows links.</p>
     <p class="notice" id="corner-photos"></p>
@@ -53,27 +59,43 @@ const words = root.querySelector('#gate-words');
 const progress = root.querySelector('#gate-progress div');
 const page = () => Module.pkPage;
 
+// The switches, by setting, and what each is until a grown-up changes it.
+const kSwitches = {
+    effects: {box: '#setting-effects', on: true},
+    music: {box: '#setting-music', on: true},
+    // The page shows no ads, so nothing waits for one: the game may hold its ad bar 1 s instead of 10 s.
+    shortWaits: {box: '#setting-short-waits', on: false},
+};
+function defaultSettings() {
+    const defaults = {};
+    for (const kind of Object.keys(kSwitches)) defaults[kind] = kSwitches[kind].on;
+    return defaults;
+}
 // Without storage (a private mode, a throwing getter, a full disk) the switches last for this visit.
 function loadSettings() {
     try {
-        return Object.assign({effects: true, music: true}, JSON.parse(localStorage.getItem(kSettingsKey) || '{}'));
+        return Object.assign(defaultSettings(), JSON.parse(localStorage.getItem(kSettingsKey) || '{}'));
     } catch (e) {
-        return {effects: true, music: true};
+        return defaultSettings();
     }
 }
 const settings = loadSettings();
+// Called once the runtime is up, before the game starts, and on every change: a changed wait takes
+// effect at the next one.
 function applySettings() {
     if (page()) page().audio.setMuted(!settings.effects, !settings.music);
+    if (Module._pk_set_short_waits) Module._pk_set_short_waits(settings.shortWaits ? 1 : 0);
 }
-for (const kind of ['effects', 'music']) {
-    const box = root.querySelector('#setting-' + kind);
+// An object pattern in a for-of head does not survive the web build's minifier: plain names here.
+for (const kind of Object.keys(kSwitches)) {
+    const box = root.querySelector(kSwitches[kind].box);
     box.checked = settings[kind];
     box.addEventListener('change', () => {
         settings[kind] = box.checked;
         try {
             localStorage.setItem(kSettingsKey, JSON.stringify(settings));
         } catch (e) {
-            console.warn('the sound settings cannot be kept for the next visit: ' + e);
+            console.warn('the grown-ups\' settings cannot be kept for the next visit: ' + e);
         }
         applySettings();
     });
@@ -95,14 +117,18 @@ function shuffled(list) {
     return out;
 }
 
-// The answer: two shape names, a new pair for each sentence.
+// The answer: two shape names, a new pair for each sentence, and the right holds made so far.
 let wanted = [];
+let rightHolds = 0;
+// The sentence for each right hold made so far; about as long as each other, so a glance tells nothing.
+const kOpenings = ['Grown-ups', 'Once more'];
 function drawPair() {
     const previous = wanted.slice().sort().join();
     do {
         wanted = shuffled(Object.keys(kShapes)).slice(0, 2);
     } while (wanted.slice().sort().join() === previous);
-    words.textContent = `Grown-ups: hold the ${wanted[0]} and the ${wanted[1]} together for ${kHoldSeconds} seconds.`;
+    words.textContent =
+        `${kOpenings[rightHolds]}: hold the ${wanted[0]} and the ${wanted[1]} together for ${kHoldSeconds} seconds.`;
     for (const button of shuffled([...shapesBox.children])) shapesBox.appendChild(button);
 }
 
@@ -139,7 +165,8 @@ function decide() {
     const pair = heldPair();
     stopBar();
     decided = true;
-    if (pair && wanted.every((s) => pair.includes(s))) {
+    rightHolds = pair && wanted.every((s) => pair.includes(s)) ? rightHolds + 1 : 0;
+    if (rightHolds === kRightHoldsToPass) {
         showCorner();
     } else {
         drawPair();
@@ -195,6 +222,7 @@ root.querySelector('#corner-wall').addEventListener('click', (event) => {
 Module.pkGrownUps = {
     // Opens the gate in front of the game for `request` (what the game asked to open).
     open(request) {
+        rightHolds = 0;
         drawPair();
         root.querySelector('#corner-request').textContent = kRequests[request] || 'a link';
         held.clear();

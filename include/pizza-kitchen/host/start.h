@@ -1,6 +1,6 @@
 #pragma once
-// The entry of the game module, for the host to hand to engine::FrameDriver::start, and the ad units it
-// sets first. Both are plain C functions, called on the engine's thread.
+// The entry of the game module, for the host to hand to engine::FrameDriver::start, and the ad settings
+// it sets first. Both are plain C functions, called on the engine's thread.
 
 extern "C" {
 // Writes its platform log line and creates the single application object, which the current engine owns
@@ -11,4 +11,9 @@ void pizza_kitchen_start(void* environment, void* activity);
 // over the assembly station. Call it at start-up, before the driver starts the game; the strings are
 // copied. A null or empty one keeps a placeholder of the right shape.
 void pizza_kitchen_set_ad_units(const char* stations_ad_unit, const char* assembly_ad_unit);
+// Non-zero: the ad loading screen holds its bar 1 s instead of 10 s, with the same ad request, log word
+// and hand-over. Only for a host that shows no ad in that time, and only when a grown-up asked for it;
+// off until called. Call it at start-up, before the driver starts the game; a later call takes effect at
+// the next wait (one already running keeps its pace).
+void pizza_kitchen_set_short_waits(int on);
 }
