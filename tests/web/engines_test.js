@@ -1,6 +1,7 @@
 // The whole game in every browser engine a tablet may bring (Chromium, Firefox, WebKit): played by
 // touch from the splash to the finale through the same screens as the headless run of the same
-// script, the photo it keeps on the pizza wall, and a reload with the server gone that plays again.
+// script, the photo it keeps on the pizza wall, a reload with the server gone that plays again, and two
+// fingers landing together.
 'use strict';
 const {describe, test, before, after} = require('node:test');
 const assert = require('node:assert/strict');
@@ -48,6 +49,9 @@ async function play(game, script) {
 
 const photoNames = (game) => game.tab.evaluate(() => Module.pkPage.photos.names());
 
+// The touch-location lines the game writes as each touch ends, so far.
+const endedTouches = (tab) => tab.lines.filter((line) => /^x= \S+ {2}y = \S+$/.test(line));
+
 for (const engine of kEngines) {
     describe(engine.name, {skip: engine.missing || false}, () => {
         let server;
@@ -88,6 +92,18 @@ for (const engine of kEngines) {
             await game.open(origin);
             await waitFor(game.tab, 'the kept photo', () => Module.pkPage.photos.names().length === 1);
             await playsToDough(game);
+        });
+
+        // A parent's two fingers, or a child's two hands, often land in the same instant: each must reach
+        // the game (Firefox sends the second none of its events when the first one's default is prevented).
+        test('two fingers landing together both reach the game', {skip: engine.name === 'WebKit' &&
+                'WebKitGTK turns touch actions into one mouse'}, async () => {
+            const before = endedTouches(game.tab).length;
+            await game.touch([[[150, 600]], [[620, 600]]]);
+            for (let tries = 0; tries < 50 && endedTouches(game.tab).length < before + 2; ++tries) {
+                await game.advance(1 / 60);
+            }
+            assert.equal(endedTouches(game.tab).length - before, 2, endedTouches(game.tab).join('\n'));
         });
     });
 }
