@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/web/browser.h"
+#include "hosts/web/page_pictures.h"
 
 namespace web {
 
@@ -59,6 +60,16 @@ GpuTextures::~GpuTextures() {
 GLuint GpuTextures::image(const engine::Texture& texture) {
     auto found = images_.find(texture.id);
     if (found != images_.end()) return found->second;
+    if (fromPage(texture)) {
+        GLuint uploaded = newTexture();
+        if (!uploadPagePicture(texture)) {
+            glDeleteTextures(1, &uploaded);
+            uploaded = 0;
+        }
+        images_[texture.id] = uploaded;
+        pagePictures_[texture.id] = {texture.name, texture.density >= 2.0f};
+        return uploaded;
+    }
     const bool usable = texture.width > 0 && texture.height > 0 &&
                         texture.rgba.size() >= static_cast<std::size_t>(texture.width) * texture.height * 4;
     const GLuint uploaded = usable ? uploadPremultiplied(texture.rgba.data(), texture.width, texture.height) : 0;
@@ -135,6 +146,11 @@ TextTexture GpuTextures::text(const engine::Label& label, float fontPixels, int 
 
 void GpuTextures::release(const std::vector<std::uint64_t>& ids) {
     for (std::uint64_t id : ids) {
+        auto fromThePage = pagePictures_.find(id);
+        if (fromThePage != pagePictures_.end()) {
+            releasePagePicture(fromThePage->second.name, fromThePage->second.dense);
+            pagePictures_.erase(fromThePage);
+        }
         auto found = images_.find(id);
         if (found == images_.end()) continue;
         glDeleteTextures(1, &found->second);

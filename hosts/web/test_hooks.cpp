@@ -1,6 +1,7 @@
 #include "hosts/web/test_hooks.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 #include <engine/scene.h>
 
 #include <memory>
@@ -62,6 +63,11 @@ EMSCRIPTEN_KEEPALIVE double pk_test_mask_texels_uploaded() {
 EMSCRIPTEN_KEEPALIVE int pk_test_text_renders() {
     const web::Game* game = web::game;
     return game && game->renderer ? static_cast<int>(game->renderer->textures().textRenders()) : 0;
+}
+
+// The game's memory as it has grown (it never shrinks): what the pictures decoded into it cost.
+EMSCRIPTEN_KEEPALIVE double pk_test_heap_bytes() {
+    return static_cast<double>(emscripten_get_heap_size());
 }
 
 // Replaces the running scene by a new one of the named screen at the next frame, so a test can
