@@ -1,7 +1,7 @@
 #pragma once
-// What the draw list points at, as WebGL textures: engine images uploaded once per texture id,
-// clipping masks updated only inside the boxes of new dots, label text drawn by the browser once
-// per text version and pixel size.
+// What the draw list points at, as WebGL textures: engine images uploaded once per texture id (the
+// page's own textures for the pictures it decoded), clipping masks updated only inside the boxes of new
+// dots, label text drawn by the browser once per text version and pixel size.
 
 #include <GLES3/gl3.h>
 #include <engine/clipping.h>
@@ -64,7 +64,8 @@ private:
         bool made = false;
         std::uint64_t lastFrame = 0;
     };
-    // A picture the page decoded (page_pictures.h), by the name and set it holds it under.
+    // A picture the page decoded and owns the texture of (page_pictures.h), by the name and set it holds
+    // it under.
     struct PagePicture {
         std::string name;
         bool dense = false;

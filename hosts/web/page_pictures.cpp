@@ -2,7 +2,11 @@
 
 #include <emscripten.h>
 
-// The bodies call into Module.pkPictures, defined by page/pictures.js; GLctx is the game's WebGL context.
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+// The bodies call into Module.pkPictures, defined by page/pictures.js.
 
 EM_JS(int, pk_take_picture, (const char* file, float density, int* size), {
     const picture = Module.pkPictures.take(UTF8ToString(file), density);
@@ -11,12 +15,19 @@ EM_JS(int, pk_take_picture, (const char* file, float density, int* size), {
     HEAP32[(size >> 2) + 1] = picture.height;
     return picture.dense ? 2 : 1;
 });
-EM_JS(int, pk_upload_picture, (const char* file, int dense),
-      { return Module.pkPictures.upload(GLctx, UTF8ToString(file), !!dense); });
+EM_JS(int, pk_picture_texture, (const char* file, int dense),
+      { return Module.pkPictures.textureOf(UTF8ToString(file), !!dense); });
 EM_JS(void, pk_release_picture, (const char* file, int dense),
       { Module.pkPictures.release(UTF8ToString(file), !!dense); });
 
 namespace web {
+
+namespace {
+
+// Where the preloaded file system keeps the game's files.
+constexpr const char* kAssetsFolder = "/assets/";
+
+}  // namespace
 
 std::unique_ptr<engine::Texture> PagePictures::take(const std::string& file, float density) {
     int size[2] = {0, 0};
@@ -34,8 +45,18 @@ bool fromPage(const engine::Texture& texture) {
     return texture.rgba.empty() && !texture.placeholder && texture.width > 0 && texture.height > 0;
 }
 
-bool uploadPagePicture(const engine::Texture& texture) {
-    return pk_upload_picture(texture.name.c_str(), texture.density >= 2.0f ? 1 : 0) != 0;
+int pageTexture(const engine::Texture& texture) {
+    return pk_picture_texture(texture.name.c_str(), texture.density >= 2.0f ? 1 : 0);
+}
+
+engine::Texture decodedHere(const engine::Texture& texture) {
+    const std::string file = std::string(kAssetsFolder) + (texture.density >= 2.0f ? "@2x/" : "") + texture.name;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    engine::Texture decoded;
+    std::string ignored;
+    if (!engine::decodePng(bytes, decoded, ignored)) return {};
+    return decoded;
 }
 
 void releasePagePicture(const std::string& name, bool dense) {
