@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "hosts/web/gl_renderer.h"
+#include "hosts/web/page_pictures.h"
 #include "hosts/web/web_host.h"
 
 namespace web {
@@ -20,6 +21,8 @@ double pageSeconds();
 
 struct Game {
     WebHost host{"/assets"};
+    // What the browser decoded ahead, which the texture cache takes before decoding a file itself.
+    PagePictures pictures;
     engine::Engine engine{engine::HostInterfaces{host, host, host}};
     engine::FrameDriver driver{engine, pageSeconds};
     std::unique_ptr<GlRenderer> renderer;

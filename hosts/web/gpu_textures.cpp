@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/web/browser.h"
+#include "hosts/web/page_pictures.h"
 
 namespace web {
 
@@ -50,7 +51,9 @@ GpuTextures::GpuTextures() {
 }
 
 GpuTextures::~GpuTextures() {
-    for (const auto& [id, texture] : images_) glDeleteTextures(1, &texture);
+    for (const auto& [id, texture] : images_) {
+        if (pagePictures_.count(id) == 0) glDeleteTextures(1, &texture);
+    }
     for (const auto& [mask, entry] : masks_) glDeleteTextures(1, &entry.texture);
     for (const auto& [id, entry] : texts_) glDeleteTextures(1, &entry.image.texture);
     glDeleteTextures(1, &fullCoverage_);
@@ -59,6 +62,18 @@ GpuTextures::~GpuTextures() {
 GLuint GpuTextures::image(const engine::Texture& texture) {
     auto found = images_.find(texture.id);
     if (found != images_.end()) return found->second;
+    if (fromPage(texture)) {
+        if (const int name = pageTexture(texture); name > 0) {
+            images_[texture.id] = static_cast<GLuint>(name);
+            pagePictures_[texture.id] = {texture.name, texture.density >= 2.0f};
+            return static_cast<GLuint>(name);
+        }
+        // Only after a lost drawing surface: one stall, as every first entry had before the page decoded.
+        const engine::Texture here = decodedHere(texture);
+        const GLuint uploaded = here.rgba.empty() ? 0 : uploadPremultiplied(here.rgba.data(), here.width, here.height);
+        images_[texture.id] = uploaded;
+        return uploaded;
+    }
     const bool usable = texture.width > 0 && texture.height > 0 &&
                         texture.rgba.size() >= static_cast<std::size_t>(texture.width) * texture.height * 4;
     const GLuint uploaded = usable ? uploadPremultiplied(texture.rgba.data(), texture.width, texture.height) : 0;
@@ -137,7 +152,13 @@ void GpuTextures::release(const std::vector<std::uint64_t>& ids) {
     for (std::uint64_t id : ids) {
         auto found = images_.find(id);
         if (found == images_.end()) continue;
-        glDeleteTextures(1, &found->second);
+        auto fromThePage = pagePictures_.find(id);
+        if (fromThePage != pagePictures_.end()) {
+            releasePagePicture(fromThePage->second.name, fromThePage->second.dense);
+            pagePictures_.erase(fromThePage);
+        } else {
+            glDeleteTextures(1, &found->second);
+        }
         images_.erase(found);
     }
 }

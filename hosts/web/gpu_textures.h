@@ -1,7 +1,7 @@
 #pragma once
-// What the draw list points at, as WebGL textures: engine images uploaded once per texture id,
-// clipping masks updated only inside the boxes of new dots, label text drawn by the browser once
-// per text version and pixel size.
+// What the draw list points at, as WebGL textures: engine images uploaded once per texture id (the
+// page's own textures for the pictures it decoded), clipping masks updated only inside the boxes of new
+// dots, label text drawn by the browser once per text version and pixel size.
 
 #include <GLES3/gl3.h>
 #include <engine/clipping.h>
@@ -9,6 +9,7 @@
 #include <engine/texture_cache.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
 
     // The texture of an engine image, premultiplied, uploaded on first use; 0 for an empty image.
     GLuint image(const engine::Texture& texture);
-    // Deletes the uploads of textures the engine's cache dropped.
+    // Deletes the uploads of textures the engine's cache dropped, and the page's decodes of them.
     void release(const std::vector<std::uint64_t>& ids);
     // A one-channel texture of `mask`'s coverage, brought up to date with its dots.
     GLuint mask(const engine::AlphaMask& mask, std::uint64_t frame);
@@ -63,9 +64,16 @@ private:
         bool made = false;
         std::uint64_t lastFrame = 0;
     };
+    // A picture the page decoded and owns the texture of (page_pictures.h), by the name and set it holds
+    // it under.
+    struct PagePicture {
+        std::string name;
+        bool dense = false;
+    };
     void uploadMaskBox(MaskEntry& entry, const engine::AlphaMask& mask, const engine::Rect& box);
 
     std::unordered_map<std::uint64_t, GLuint> images_;
+    std::unordered_map<std::uint64_t, PagePicture> pagePictures_;
     std::unordered_map<const engine::AlphaMask*, MaskEntry> masks_;
     std::unordered_map<std::uint64_t, TextEntry> texts_;
     GLuint fullCoverage_ = 0;

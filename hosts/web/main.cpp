@@ -115,6 +115,7 @@ int main() {
     game = new web::Game();
     // The page downloaded one picture set; the splash built at launch already draws from it.
     game->engine.textures().setDensity(web::assetDensity());
+    game->engine.textures().takeDecodedFrom(&game->pictures);
     std::string reason;
     bool canDraw = true;
     const bool started = game->driver.start(

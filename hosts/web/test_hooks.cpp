@@ -1,6 +1,7 @@
 #include "hosts/web/test_hooks.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 #include <engine/scene.h>
 
 #include <memory>
@@ -69,6 +70,11 @@ EMSCRIPTEN_KEEPALIVE int pk_test_text_renders() {
 // station itself does before it opens one.
 EMSCRIPTEN_KEEPALIVE void pk_test_set_which_view(int which_view) {
     Which_View = which_view;
+}
+
+// The game's memory as it has grown (it never shrinks): what the pictures decoded into it cost.
+EMSCRIPTEN_KEEPALIVE double pk_test_heap_bytes() {
+    return static_cast<double>(emscripten_get_heap_size());
 }
 
 // Replaces the running scene by a new one of the named screen at the next frame, so a test can

@@ -140,7 +140,9 @@ const photos = {
         if (!g) return '';
         g.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
         const encoded = atob(picture.toDataURL('image/png').split(',')[1]);
-        const png = Uint8Array.from(encoded, (c) => c.charCodeAt(0));
+        // A plain loop: Uint8Array.from with a mapping function took 15-25 ms of the finale's frame.
+        const png = new Uint8Array(encoded.length);
+        for (let i = 0; i < encoded.length; ++i) png[i] = encoded.charCodeAt(i);
         photos.kept.set(name, png);
         photos.store((shelf) => shelf.put(png, name));
         photos.dropOldest();

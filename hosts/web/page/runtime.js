@@ -386,14 +386,15 @@ function updateForeground() {
 }
 document.addEventListener('visibilitychange', updateForeground);
 
-// The preloaded files are in place once the runtime is up: start the fonts and sounds then, so
-// the first frames already have them.
+// The preloaded files are in place once the runtime is up: start the fonts, sounds and pictures then,
+// so the first frames already have them.
 const embedderReady = Module.onRuntimeInitialized;
 Module.onRuntimeInitialized = () => {
     for (const name of FS.readdir(kAssets)) {
         if (name.toLowerCase().endsWith('.ttf')) fontFamily(name);
     }
     if (audio.ensureContext()) audio.prefetch();
+    Module.pkPictures.decodeArrived(Module.pkPage.assetDensity());
     Module.pkGrownUps.applySettings();
     if (embedderReady) embedderReady();
 };
@@ -441,6 +442,7 @@ function packageArrived(part) {
         retireLoaders();
     }
     audio.prefetch();
+    Module.pkPictures.decodeArrived(Module.pkPage.assetDensity());
     if (audio.pendingMusic) audio.playMusic(audio.pendingMusic.file, audio.pendingMusic.loop);
     if (everythingArrived) tellPage('onEverythingArrived');
 }
