@@ -1,5 +1,6 @@
 // Particle files: the particle-designer property-list keys, read once per file.
 
+#include <engine/c_number.h>
 #include <engine/host.h>
 #include <engine/log.h>
 #include <engine/particle_files.h>
@@ -81,7 +82,7 @@ bool readNumber(const plist::Value& dict, const char* key, double& out, std::str
     // Some editors write numbers as strings; accept them when the whole string is a number.
     if (v.type == plist::Value::Type::String) {
         char* end = nullptr;
-        out = std::strtod(v.text.c_str(), &end);
+        out = engine::readCNumber(v.text.c_str(), &end);
         if (v.text.empty() || *end != '\0') error = std::string("key ") + key + " is not a number";
     } else if (v.isNumber()) {
         out = v.number;

@@ -5,6 +5,8 @@
 
 #include "plist.h"
 
+#include <engine/c_number.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -279,7 +281,7 @@ private:
             out.number = static_cast<double>(std::strtoll(s, &endp, 10));
         } else {
             out.type = Value::Type::Real;
-            out.number = std::strtod(s, &endp);
+            out.number = engine::readCNumber(s, &endp);
         }
         while (*endp == ' ' || *endp == '\n' || *endp == '\r' || *endp == '\t') ++endp;
         if (endp == s || *endp != '\0' || errno == ERANGE) return fail("bad <" + kind + "> \"" + content + "\"");

@@ -1,15 +1,13 @@
 #include "hosts/headless/replay_script.h"
 
+#include <engine/c_number.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
-#if defined(__APPLE__)
-#include <xlocale.h>
-#endif
 
 #include "hosts/headless/script_text.h"
 
@@ -82,27 +80,11 @@ bool isPlainDecimal(const std::string& token) {
     return at == token.size();
 }
 
-// strtod in the "C" locale, whatever locale the host app has set (under a German one, strtod stops at the
-// point of "1.5"). libc++ has no from_chars for doubles, so the C library's correctly rounded reader
-// does the work.
-double readInCLocale(const char* text, char** end) {
-#if defined(_WIN32)
-    static const _locale_t c = _create_locale(LC_NUMERIC, "C");
-    return _strtod_l(text, end, c);
-#elif defined(__ANDROID__)
-    // Bionic's strtod always reads a point: it has no other numeric locale.
-    return std::strtod(text, end);
-#else
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-    return strtod_l(text, end, c);
-#endif
-}
-
 bool parseNumber(const std::string& token, double& value) {
     if (!isPlainDecimal(token)) return false;
     char* end = nullptr;
     errno = 0;
-    value = readInCLocale(token.c_str(), &end);
+    value = engine::readCNumber(token.c_str(), &end);
     // A number too small for a double reads as zero and is refused; one that ends up subnormal is kept.
     const bool underflow = errno == ERANGE && value == 0.0;
     return end == token.c_str() + token.size() && !underflow && std::isfinite(value);

@@ -3,6 +3,9 @@
 #include <engine/particles.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -52,6 +55,25 @@ TEST(ParticleConfig, ReadsTheGravityModeKeys) {
     ParticleConfig config;
     std::string error;
     ASSERT_TRUE(engine::parseParticleConfig(fixture("burst.plist"), config, error)) << error;
+    expectBurst(config);
+}
+
+// A host app may set a locale whose decimal mark is a comma (a Qt app does so as it starts): the files,
+// written with points, read the same.
+TEST(ParticleConfig, ReadsTheSameUnderALocaleWithADecimalComma) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "pk-locales";
+    std::filesystem::create_directories(folder);
+    const std::string make = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' 2>/dev/null";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 (Debian's locales)";
+    setenv("LOCPATH", folder.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    ParticleConfig config;
+    std::string error;
+    const bool read = engine::parseParticleConfig(fixture("burst.plist"), config, error);
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+    ASSERT_TRUE(read) << error;
     expectBurst(config);
 }
 
