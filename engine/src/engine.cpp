@@ -13,10 +13,14 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+// Any fixed odd constant: the characters' stream must differ from the particles' for the same seed.
+constexpr std::uint64_t kCharacterStreamSalt = 0xD1B54A32D192ED03ull;
+
 }  // namespace
 
 Engine::Engine(HostInterfaces host, std::uint64_t seed)
-    : host_(host), textures_(host.assets, host.services), audio_(host.audio), log_(host.services), random_(seed) {
+    : host_(host), textures_(host.assets, host.services), audio_(host.audio), log_(host.services), random_(seed),
+      characterRandom_(seed ^ kCharacterStreamSalt) {
     // The game's globals and the application belong to one engine: a second one stays idle, and its
     // driver refuses to start.
     if (currentEngine != nullptr) {

@@ -271,6 +271,10 @@ void HeadlessHost::openURL(const std::string& text) {
     record("url", text);
 }
 
+void HeadlessHost::characterReacted(const std::string& reaction) {
+    record("reaction", reaction);
+}
+
 std::string HeadlessHost::keepPhoto(const engine::PhotoShot& shot) {
     finishPhoto();
     engine::Texture picture;

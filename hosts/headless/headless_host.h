@@ -107,6 +107,8 @@ public:
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
     void error(const std::string& sentence) override;
     void openURL(const std::string& text) override;
+    // Traced as "reaction NAME".
+    void characterReacted(const std::string& reaction) override;
     // Photos are kept in memory for the run (nothing is written) and traced as "photo NAME"; their PNG
     // bytes are made on a thread of their own.
     std::string keepPhoto(const engine::PhotoShot& shot) override;

@@ -34,7 +34,7 @@ struct HostInterfaces {
 
 class Engine {
 public:
-    // Makes this the current engine; `seed` drives particle randomness. Only one may exist at a time: while
+    // Makes this the current engine; `seed` drives particle randomness and, apart from it, the characters'. Only one may exist at a time: while
     // another does, this one reports an error through `host`, never becomes current and its driver does
     // not start.
     explicit Engine(HostInterfaces host, std::uint64_t seed = 1);
@@ -55,6 +55,8 @@ public:
     Log& log() { return log_; }
     TouchDispatcher& touches() { return touches_; }
     Random& random() { return random_; }
+    // The characters' own stream, so what they choose never moves a particle's draw.
+    Random& characterRandom() { return characterRandom_; }
     AssetReader& assets() { return host_.assets; }
     HostServices& services() { return host_.services; }
 
@@ -99,6 +101,7 @@ private:
     AudioPlayer audio_;
     Log log_;
     Random random_;
+    Random characterRandom_;
     std::vector<FrameSimulated*> simulated_;
     bool simulating_ = false;
     std::vector<std::unique_ptr<Node>> graveyard_;

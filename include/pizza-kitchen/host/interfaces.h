@@ -69,6 +69,9 @@ public:
     virtual void openURL(const std::string& text) = 0;
     // The game asked to end the main loop.
     virtual void endRequested() {}
+    // A character answered what the child did ("delight_1", "chef_love_2"): for a host's tests and logs;
+    // the game expects nothing back.
+    virtual void characterReacted(const std::string& /*reaction*/) {}
 
     // The child's photos (pizza-kitchen/host/photo_shot.h has the rules). A host that keeps none leaves
     // these be.

@@ -1,0 +1,10 @@
+#include "screens/grownup_settings.h"
+
+namespace kitchen {
+
+GrownupSettings& grownupSettings() {
+    static GrownupSettings chosen;
+    return chosen;
+}
+
+}  // namespace kitchen
