@@ -39,6 +39,7 @@ HeadlessHost::HeadlessHost(std::string assetsDir, std::uint64_t seed)
       assets_(assetsDir_),
       engine_(std::make_unique<engine::Engine>(engine::HostInterfaces{*this, *this, *this}, seed)),
       driver_(*engine_) {
+    engineMade_ = true;
     driver_.onStep([this] { noteRunningScene(); });
 }
 
@@ -162,6 +163,7 @@ bool HeadlessHost::renderPicture(const engine::DrawList& frame, engine::Size can
 }
 
 double HeadlessHost::now() const {
+    if (!engineMade_) return 0.0;
     return static_cast<double>(engine_->frameCount()) / driver_.stepsPerSecond();
 }
 
@@ -174,6 +176,8 @@ std::vector<std::string> HeadlessHost::traceTexts(const std::string& kind) const
 }
 
 void HeadlessHost::noteRunningScene() {
+    // A refusal the engine reports while it is being made comes before there is a scene to note.
+    if (!engineMade_) return;
     const engine::Scene* scene = engine_->scenes().runningScene();
     if (scene == tracedScene_) return;
     tracedScene_ = scene;

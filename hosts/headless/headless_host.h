@@ -130,13 +130,15 @@ private:
     const engine::Scene* tracedScene_ = nullptr;
     std::string assetsDir_;
     files::FileAssetReader assets_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::DecodedPictures> pictureWorkers_;
-    engine::FrameDriver driver_;
+    // Before the engine: an engine that refuses to run says so while it is being made.
     std::vector<TraceLine> trace_;
     std::ostream* echo_ = nullptr;
     bool keepTrace_ = true;
     std::uint64_t echoedBytes_ = 0;
+    bool engineMade_ = false;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::DecodedPictures> pictureWorkers_;
+    engine::FrameDriver driver_;
     std::vector<std::string> soundsChecked_;
     files::PhotoShelf photos_;
     // Why the last photo's bytes could not be made; traced by the next look at the shelf, on this thread.

@@ -98,6 +98,13 @@ TEST_F(HostTest, TraceLinesCarryTimeKindAndText) {
     EXPECT_THAT(host.traceTexts("music"), ElementsAre("click.mp3 loop", "click.mp3 once"));
 }
 
+// The second engine's refusal arrives while its host is still being built: it is traced, not a crash.
+TEST_F(HostTest, ASecondHostWhileOneRunsTracesTheRefusal) {
+    HeadlessHost second{kAssets};
+    EXPECT_EQ(second.traceTexts("error").size(), 1u);
+    EXPECT_EQ(&engine::Engine::get(), &host.engine());
+}
+
 TEST_F(HostTest, MissingSoundIsReportedOnceAndStillTraced) {
     for (int i = 0; i < 3; ++i) host.engine().audio().playEffect("Missing Click.mp3");
     host.engine().audio().playBackgroundMusic("gone.mp3", true);
