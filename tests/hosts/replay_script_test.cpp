@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "hosts/headless/headless_host.h"
+#include "screens/grownup_settings.h"
 
 namespace headless {
 namespace {
@@ -148,6 +149,7 @@ TEST(ReplayScriptParse, ErrorLinesEscapeAndCutTheScriptsText) {
     } cases[] = {
         {"wait \x1b]0;PWNED\x07\x1b[2J", "replay.txt:1: bad number \"\\x1b]0;PWNED\\x07\\x1b[2J\""},
         {"jump\x9b\xc3\xa9\\\"", "replay.txt:1: unknown command \"jump\\x9b\\xc3\\xa9\\\\\\\"\""},
+        {"setting calm-motion \x1b[2J", "replay.txt:1: setting: calm-motion takes on or off, not \"\\x1b[2J\""},
         {sixty, "replay.txt:1: unknown command \"" + sixty + "\""},
         {sixty + "y", "replay.txt:1: unknown command \"" + sixty + "...\""},
         {"screenshot /" + std::string(8000, 'a'),
@@ -179,6 +181,71 @@ TEST(ReplayScriptParse, AScriptMayPlayAWeekAndHaveAMillionLines) {
 TEST(ReplayScriptParse, ANulInAScreenshotNameIsAnError) {
     const ReplayScript script = parseReplayScript(std::string("wait 1\nscreenshot a\0b.png\n", 26), "replay.txt");
     EXPECT_EQ(script.error, "replay.txt:2: screenshot file name holds a NUL byte");
+}
+
+// A grown-up's setting is read with the rest of the script: a name or value the game does not know stops
+// the script before anything runs, as any bad line does.
+TEST(ReplayScriptParse, SettingLinesNameAKnownSettingAndOneOfItsValues) {
+    const struct {
+        const char* text;
+        const char* name;
+        const char* value;
+    } good[] = {
+        {"setting hint-delay 5", "hint-delay", "5"},
+        {"setting hint-delay 10", "hint-delay", "10"},
+        {"setting hint-delay 20", "hint-delay", "20"},
+        {"setting hint-delay off", "hint-delay", "off"},
+        {"setting easy-touch on   # for a child who cannot drag yet", "easy-touch", "on"},
+        {"setting calm-motion off", "calm-motion", "off"},
+    };
+    for (const auto& c : good) {
+        SCOPED_TRACE(c.text);
+        ReplayScript script = parseReplayScript(c.text, "s.txt");
+        ASSERT_EQ(script.error, "");
+        ASSERT_EQ(script.commands.size(), 1u);
+        EXPECT_EQ(script.commands[0].op, ReplayOp::Setting);
+        EXPECT_EQ(script.commands[0].settingName, c.name);
+        EXPECT_EQ(script.commands[0].settingValue, c.value);
+    }
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"wait 1\nsetting hint-delay 7", "replay.txt:2: setting: hint-delay takes 5, 10, 20 or off, not \"7\""},
+        {"setting hint-delay 5.0", "replay.txt:1: setting: hint-delay takes 5, 10, 20 or off, not \"5.0\""},
+        {"setting easy-touch yes", "replay.txt:1: setting: easy-touch takes on or off, not \"yes\""},
+        {"setting Calm-Motion on",
+         "replay.txt:1: setting: unknown setting \"Calm-Motion\" (the settings are hint-delay, easy-touch, "
+         "calm-motion)"},
+        {"setting short-waits on",
+         "replay.txt:1: setting: unknown setting \"short-waits\" (the settings are hint-delay, easy-touch, "
+         "calm-motion)"},
+        {"setting", "replay.txt:1: setting takes a name and a value, got 0 words"},
+        {"setting easy-touch", "replay.txt:1: setting takes a name and a value, got 1 word"},
+        {"setting easy-touch on off", "replay.txt:1: setting takes a name and a value, got 3 words"},
+        {"setting#1 easy-touch on", "replay.txt:1: setting takes no finger number"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.text);
+        ReplayScript script = parseReplayScript(c.text, "replay.txt");
+        EXPECT_EQ(script.error, c.error);
+        EXPECT_TRUE(script.commands.empty());
+    }
+}
+
+// The settings are the host's: a script changes them where its line stands, and a bad line changes none.
+TEST(ReplayScriptRun, SettingLinesTakeEffectWhereTheyStand) {
+    HeadlessHost host(PK_FIXTURES_DIR);
+    host.engine().scenes().runWithScene(engine::Scene::create());
+    std::ostringstream out;
+    EXPECT_EQ(runReplayScript(host, "setting hint-delay 20\nsetting easy-touch on\nwait 1\nsetting calm-motion on\n",
+                              "s.txt", out),
+              0);
+    EXPECT_EQ(kitchen::settingWords(kitchen::grownupSettings()),
+              (std::vector<std::string>{"hint-delay 20", "easy-touch on", "calm-motion on"}));
+    kitchen::grownupSettings() = {};
+    EXPECT_EQ(runReplayScript(host, "setting easy-touch on\nsetting easy-touch maybe\n", "s.txt", out), 2);
+    EXPECT_FALSE(kitchen::grownupSettings().easyTouch);
 }
 
 TEST(ReplayScriptRun, BadScriptPrintsOneErrorAndRunsNothing) {
