@@ -16,6 +16,8 @@ struct GoodLine {
     std::vector<double> numbers;
     const char* file = "";
     int finger = 0;
+    const char* settingName = "";
+    const char* settingValue = "";
 };
 
 TEST(ReplayScriptParse, ReadsEveryCommand) {
@@ -52,6 +54,12 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
         {"move .5 -3.", ReplayOp::Move, {0.5, -3.0}},
         {"tap 1E+2 5e-324", ReplayOp::Tap, {100, 5e-324}},
         {"  \ttap 1 2   # the Play button", ReplayOp::Tap, {1, 2}},
+        {"setting hint-delay 5", ReplayOp::Setting, {}, "", 0, "hint-delay", "5"},
+        {"setting hint-delay 10", ReplayOp::Setting, {}, "", 0, "hint-delay", "10"},
+        {"setting hint-delay 20", ReplayOp::Setting, {}, "", 0, "hint-delay", "20"},
+        {"setting hint-delay off", ReplayOp::Setting, {}, "", 0, "hint-delay", "off"},
+        {"setting easy-touch on   # she cannot drag yet", ReplayOp::Setting, {}, "", 0, "easy-touch", "on"},
+        {"setting calm-motion off", ReplayOp::Setting, {}, "", 0, "calm-motion", "off"},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.line);
@@ -62,6 +70,8 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
         EXPECT_EQ(script.commands[0].numbers, c.numbers);
         EXPECT_EQ(script.commands[0].file, c.file);
         EXPECT_EQ(script.commands[0].finger, c.finger);
+        EXPECT_EQ(script.commands[0].settingName, c.settingName);
+        EXPECT_EQ(script.commands[0].settingValue, c.settingValue);
     }
 }
 
@@ -129,6 +139,20 @@ TEST(ReplayScriptParse, NamesScriptAndLineOfTheFirstError) {
         {"screenshot shots/.ssh/a.png",
          "replay.txt:1: screenshot file \"shots/.ssh/a.png\" must not go into a "
          "hidden folder (\".ssh\")"},
+        // A grown-up's setting must name a setting the game knows and one of its values.
+        {"wait 1\nsetting hint-delay 7", "replay.txt:2: setting: hint-delay takes 5, 10, 20 or off, not \"7\""},
+        {"setting hint-delay 5.0", "replay.txt:1: setting: hint-delay takes 5, 10, 20 or off, not \"5.0\""},
+        {"setting easy-touch yes", "replay.txt:1: setting: easy-touch takes on or off, not \"yes\""},
+        {"setting Calm-Motion on",
+         "replay.txt:1: setting: unknown setting \"Calm-Motion\" (the settings are hint-delay, easy-touch, "
+         "calm-motion)"},
+        {"setting short-waits on",
+         "replay.txt:1: setting: unknown setting \"short-waits\" (the settings are hint-delay, easy-touch, "
+         "calm-motion)"},
+        {"setting", "replay.txt:1: setting takes a name and a value, got 0 words"},
+        {"setting easy-touch", "replay.txt:1: setting takes a name and a value, got 1 word"},
+        {"setting easy-touch on off", "replay.txt:1: setting takes a name and a value, got 3 words"},
+        {"setting#1 easy-touch on", "replay.txt:1: setting takes no finger number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -181,56 +205,6 @@ TEST(ReplayScriptParse, AScriptMayPlayAWeekAndHaveAMillionLines) {
 TEST(ReplayScriptParse, ANulInAScreenshotNameIsAnError) {
     const ReplayScript script = parseReplayScript(std::string("wait 1\nscreenshot a\0b.png\n", 26), "replay.txt");
     EXPECT_EQ(script.error, "replay.txt:2: screenshot file name holds a NUL byte");
-}
-
-// A grown-up's setting is read with the rest of the script: a name or value the game does not know stops
-// the script before anything runs, as any bad line does.
-TEST(ReplayScriptParse, SettingLinesNameAKnownSettingAndOneOfItsValues) {
-    const struct {
-        const char* text;
-        const char* name;
-        const char* value;
-    } good[] = {
-        {"setting hint-delay 5", "hint-delay", "5"},
-        {"setting hint-delay 10", "hint-delay", "10"},
-        {"setting hint-delay 20", "hint-delay", "20"},
-        {"setting hint-delay off", "hint-delay", "off"},
-        {"setting easy-touch on   # for a child who cannot drag yet", "easy-touch", "on"},
-        {"setting calm-motion off", "calm-motion", "off"},
-    };
-    for (const auto& c : good) {
-        SCOPED_TRACE(c.text);
-        ReplayScript script = parseReplayScript(c.text, "s.txt");
-        ASSERT_EQ(script.error, "");
-        ASSERT_EQ(script.commands.size(), 1u);
-        EXPECT_EQ(script.commands[0].op, ReplayOp::Setting);
-        EXPECT_EQ(script.commands[0].settingName, c.name);
-        EXPECT_EQ(script.commands[0].settingValue, c.value);
-    }
-    const struct {
-        const char* text;
-        const char* error;
-    } bad[] = {
-        {"wait 1\nsetting hint-delay 7", "replay.txt:2: setting: hint-delay takes 5, 10, 20 or off, not \"7\""},
-        {"setting hint-delay 5.0", "replay.txt:1: setting: hint-delay takes 5, 10, 20 or off, not \"5.0\""},
-        {"setting easy-touch yes", "replay.txt:1: setting: easy-touch takes on or off, not \"yes\""},
-        {"setting Calm-Motion on",
-         "replay.txt:1: setting: unknown setting \"Calm-Motion\" (the settings are hint-delay, easy-touch, "
-         "calm-motion)"},
-        {"setting short-waits on",
-         "replay.txt:1: setting: unknown setting \"short-waits\" (the settings are hint-delay, easy-touch, "
-         "calm-motion)"},
-        {"setting", "replay.txt:1: setting takes a name and a value, got 0 words"},
-        {"setting easy-touch", "replay.txt:1: setting takes a name and a value, got 1 word"},
-        {"setting easy-touch on off", "replay.txt:1: setting takes a name and a value, got 3 words"},
-        {"setting#1 easy-touch on", "replay.txt:1: setting takes no finger number"},
-    };
-    for (const auto& c : bad) {
-        SCOPED_TRACE(c.text);
-        ReplayScript script = parseReplayScript(c.text, "replay.txt");
-        EXPECT_EQ(script.error, c.error);
-        EXPECT_TRUE(script.commands.empty());
-    }
 }
 
 // The settings are the host's: a script changes them where its line stands, and a bad line changes none.
