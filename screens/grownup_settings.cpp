@@ -82,6 +82,11 @@ std::string chooseSetting(const std::string& name, const std::string& value, Gro
     return "unknown setting " + quoted(name) + " (the settings are " + known + ")";
 }
 
+std::string settingProblem(const std::string& name, const std::string& value) {
+    GrownupSettings scratch;
+    return chooseSetting(name, value, scratch);
+}
+
 std::vector<std::string> settingWords(const GrownupSettings& settings) {
     std::vector<std::string> words;
     for (const SettingRow& setting : kSettings) {

@@ -24,6 +24,9 @@ GrownupSettings& grownupSettings();
 // what is wrong (`unknown setting "speed"`), and `settings` is unchanged.
 std::string chooseSetting(const std::string& name, const std::string& value, GrownupSettings& settings);
 
+// What chooseSetting would say of `name` and `value`, without setting anything.
+std::string settingProblem(const std::string& name, const std::string& value);
+
 // Every setting as "name value", in the words chooseSetting reads back.
 std::vector<std::string> settingWords(const GrownupSettings& settings);
 

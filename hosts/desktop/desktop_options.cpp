@@ -88,8 +88,7 @@ bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, De
         } else if (arg == "--setting") {
             if (missing(2)) return false;
             const std::string name = argv[++i], value = argv[++i];
-            kitchen::GrownupSettings scratch;
-            const std::string problem = kitchen::chooseSetting(name, value, scratch);
+            const std::string problem = kitchen::settingProblem(name, value);
             if (!problem.empty()) {
                 error = "option --setting: " + problem;
                 return false;

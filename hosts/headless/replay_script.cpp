@@ -149,14 +149,13 @@ std::string plural(int n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
-// A setting's two words, tried on a scratch copy of the settings, so a bad one stops the script before
-// anything runs. Escaping leaves every good word as it is, and keeps a stranger's bytes off the terminal.
-std::string settingProblem(const std::vector<std::string>& tokens, ReplayCommand& command) {
-    if (tokens.size() != 2)
+// A setting's two words, checked now, so a bad one stops the script before anything runs. Escaping leaves
+// every good word as it is, and keeps a stranger's bytes off the terminal.
+std::string settingLineProblem(const std::vector<std::string>& tokens, ReplayCommand& command) {
+    if (tokens.size() != 2) {
         return "setting takes a name and a value, got " + plural(static_cast<int>(tokens.size()), "word");
-    kitchen::GrownupSettings scratch;
-    const std::string problem =
-        kitchen::chooseSetting(escapedScriptText(tokens[0]), escapedScriptText(tokens[1]), scratch);
+    }
+    const std::string problem = kitchen::settingProblem(escapedScriptText(tokens[0]), escapedScriptText(tokens[1]));
     if (!problem.empty()) return "setting: " + problem;
     command.settingName = tokens[0];
     command.settingValue = tokens[1];
@@ -189,7 +188,7 @@ std::string parseLine(const std::string& line, ReplayCommand& command) {
 
     std::vector<std::string> tokens;
     for (std::string token; words >> token;) tokens.push_back(token);
-    if (row->takesSetting) return settingProblem(tokens, command);
+    if (row->takesSetting) return settingLineProblem(tokens, command);
     if (static_cast<int>(tokens.size()) != row->numbers) {
         return std::string(row->name) + " takes " + plural(row->numbers, "argument") + ", got " +
                std::to_string(tokens.size());

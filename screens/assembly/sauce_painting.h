@@ -41,8 +41,6 @@ public:
     // and a finger that goes on moving paints on as a drag does.
     bool dabs() const;
     void dab(engine::Vec2 at);
-    // True once a tap has chosen the tool (easy touch).
-    bool chosen() const { return chosen_; }
 
 private:
     void paint(engine::Vec2 at);
@@ -55,6 +53,7 @@ private:
     engine::Vec2 lastDot_{};
     // Where the finger holding the tool came down.
     engine::Vec2 pressedAt_{};
+    // A tap on the tool chose it (easy touch): taps on the pizza now dab there.
     bool chosen_ = false;
     State sauceState_ = State::AtHome;
 };
