@@ -105,6 +105,7 @@ bool SaucePainting::dabs() const {
 
 void SaucePainting::dab(engine::Vec2 at) {
     sauceState_ = State::Held;
+    dabbed_ = true;
     pressedAt_ = at;
     sauce_tool->setPosition(at);
     for (engine::Vec2 around : kBlobRing) paint(at + around * kBrushRadius);

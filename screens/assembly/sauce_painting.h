@@ -41,6 +41,8 @@ public:
     // and a finger that goes on moving paints on as a drag does.
     bool dabs() const;
     void dab(engine::Vec2 at);
+    // Chosen, and no dab yet: what the pointing hand shows next.
+    bool awaitsFirstDab() const { return dabs() && !dabbed_; }
 
 private:
     void paint(engine::Vec2 at);
@@ -55,6 +57,7 @@ private:
     engine::Vec2 pressedAt_{};
     // A tap on the tool chose it (easy touch): taps on the pizza now dab there.
     bool chosen_ = false;
+    bool dabbed_ = false;
     State sauceState_ = State::AtHome;
 };
 

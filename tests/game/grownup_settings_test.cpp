@@ -141,6 +141,25 @@ TEST_F(CalmMotion, AnEarlyToolWobblesGently) {
 
 class CalmKeepsake : public WithSettings<AssemblyTest> {};
 
+// The sauce tool's stroke onto the pizza, shown calmly: the hand fades out at the tool and in at the
+// pizza, and is never anywhere between.
+TEST_F(CalmKeepsake, TheHandShowsAStrokeByFadingFromItsStartToItsEnd) {
+    set("calm-motion", "on");
+    const Assembly* a = screen();
+    ASSERT_GE(waitUntil([&] { return handShown(*a); }), 0.0);
+    const engine::Sprite& hand = *a->guide.hint_hand;
+    const engine::Vec2 start = hand.position(), end = centreOf(a->pizza_dough);
+    bool reachedEnd = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        const engine::Vec2 at = hand.position();
+        const bool atEnd = at == end;
+        EXPECT_TRUE(at == start || atEnd) << frame << ": " << at.x << ", " << at.y;
+        reachedEnd = reachedEnd || atEnd;
+        host.advanceFrames(1);
+    }
+    EXPECT_TRUE(reachedEnd);
+}
+
 TEST_F(CalmKeepsake, TheFlashIsSoftAndThePhotoFadesInAtTheCorner) {
     set("calm-motion", "on");
     reachStage(Stage::Serving);
@@ -166,6 +185,19 @@ TEST_F(CalmKeepsake, TheFlashIsSoftAndThePhotoFadesInAtTheCorner) {
     EXPECT_LE(brightestFlash, 90);
     EXPECT_EQ(keepsake.flash->opacity(), 0);
     EXPECT_EQ(frame.opacity(), 255);
+}
+
+class EasyTouchGuidance : public WithSettings<AssemblyTest> {};
+
+// With easy touch the hand shows the taps: the sauce tool, then, once it is chosen, the pizza.
+TEST_F(EasyTouchGuidance, TheHandShowsTheToolThenThePizzaAsTaps) {
+    set("easy-touch", "on");
+    Assembly* a = screen();
+    EXPECT_EQ(a->awaited(), (kitchen::Awaited{a->sauce.sauce_tool}));
+    tapOn(a->sauce.sauce_tool);
+    EXPECT_EQ(a->awaited(), (kitchen::Awaited{a->pizza_dough}));
+    tapOn(a->pizza_dough);
+    EXPECT_EQ(a->awaited(), (kitchen::Awaited{a->next_button})) << "the sauce is on: Next is what comes";
 }
 
 // The committed easy-touch replays, played here to look at what their traces cannot show.
