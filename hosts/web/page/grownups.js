@@ -6,9 +6,9 @@
 // two in a row 1 in 225. A big green button takes the child back. Behind the gate: sound, music and
 // short-waits switches, the pointing hand's delay, easy touch and calm motion (on where the system asks
 // for reduced motion, until a grown-up chooses), kept for the next visit, what was asked for (shown,
-// never followed), and what this game does with data. While it is open the game is paused, as for a hidden tab. Runs in the game's
-// own scope: the answer is nowhere a page script reaches, and only the browser's own pointer events (not
-// a script's) move the gate.
+// never followed), and what this game does with data. While it is open the game is paused, as for a
+// hidden tab. Runs in the game's own scope: the answer is nowhere a page script reaches, and only the
+// browser's own pointer events (not a script's) move the gate.
 (function() {
 'use strict';
 const kHoldSeconds = 3;
