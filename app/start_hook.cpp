@@ -7,6 +7,7 @@
 #include "app/KitchenApp.h"
 #include "screens/ad_units.h"
 #include "screens/ad_wait.h"
+#include "screens/grownup_settings.h"
 
 extern "C" void pizza_kitchen_start(void*, void*) {
     engine::Engine* engine = engine::Engine::current();
@@ -29,4 +30,9 @@ extern "C" void pizza_kitchen_set_ad_units(const char* stations_ad_unit, const c
 
 extern "C" void pizza_kitchen_set_short_waits(int on) {
     kitchen::setShortWaits(on != 0);
+}
+
+extern "C" int pizza_kitchen_set_setting(const char* name, const char* value) {
+    if (name == nullptr || value == nullptr) return 0;
+    return kitchen::chooseSetting(name, value, kitchen::grownupSettings()).empty() ? 1 : 0;
 }

@@ -165,7 +165,7 @@ void Assembly::touchMoved(const engine::Touch& touch) {
 void Assembly::touchEnded(const engine::Touch& touch) {
     guideTouched();
     logTouchLocation(touch);
-    sauce.letGo(touch);
+    sauce.lift(touch);
 }
 
 void Assembly::touchCancelled(const engine::Touch& touch) {

@@ -69,6 +69,9 @@ public:
     kitchen::Awaited awaited() const override;
     engine::Sprite* answersLater(engine::Vec2 at) const override;
     bool sauceUnpainted() const;
+    // Easy touch shows a tap on the tool, then, once it is chosen, a tap on the pizza.
+    engine::Sprite* sauceStrokeTo() const;
+    bool sauceDabAwaited() const { return stage == Stage::Sauce && sauce.awaitsFirstDab(); }
     bool choosingCheese() const;
     bool layingCheese() const;
     bool ovenArmed() const { return oven.armed(); }

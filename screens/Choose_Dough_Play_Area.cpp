@@ -3,6 +3,7 @@
 
 #include "screens/Loading_Ad_Screen.h"
 #include "screens/globals.h"
+#include "screens/grownup_settings.h"
 #include "screens/inventory.h"
 #include "screens/make_a_source_play_area.h"
 
@@ -77,6 +78,8 @@ const kitchen::Control<Dough> kControls[] = {
     {&Dough::next_button, &Dough::rolled, &Dough::leaveForSauce},
     {&Dough::next_button, &Dough::mixing, &Dough::rollingSetUp},
     {&Dough::awaitedTool, &Dough::mixing, &Dough::useTool},
+    // Before the pin is taken: the tap that takes it rolls nothing.
+    {&Dough::rolling_pin, &Dough::tapRolls, &Dough::rollOneStroke},
     {&Dough::rolling_pin, &Dough::pinArriving, &Dough::takePin},
 };
 
@@ -89,6 +92,8 @@ constexpr int kRollStepCount = sizeof(kRollSteps) / sizeof(kRollSteps[0]);
 
 constexpr float kRollLine = 384.0f;
 constexpr float kRollTopLimit = 426.0f;
+// A tapped stroke rolls at about the pace of a child's drag.
+constexpr double kTappedStrokeSeconds = 0.5;
 
 }  // namespace
 
@@ -188,6 +193,23 @@ void Dough::rollingDrag(const engine::Touch& touch) {
     const float x = position().x + kRollLine;
     rolling_pin->setPosition({x, touch.location.y});
     if (rolling_pin->position().y >= kRollTopLimit) rolling_pin->setPosition({x, kRollTopLimit * height_factor});
+    countRollSteps();
+}
+
+bool Dough::tapRolls() const {
+    return rolling() && kitchen::grownupSettings().easyTouch;
+}
+
+void Dough::rollOneStroke() {
+    // A tap while the pin still rolls starts the next stroke from where it has got to.
+    rolling_pin->stopAllActions();
+    const Vec2 to = {position().x + kRollLine, rollGoal()->position().y};
+    rolling_pin->runAction(engine::sequence(engine::moveTo(kTappedStrokeSeconds, to), engine::callBack([this] {
+                                                if (rolling()) countRollSteps();
+                                            })));
+}
+
+void Dough::countRollSteps() {
     for (int step = 0; step < kRollStepCount; ++step) {
         const RollStepRow& row = kRollSteps[step];
         if (roll_count != step || !rolling_pin->boundingBox().intersects((this->*row.marker)->boundingBox())) continue;

@@ -42,6 +42,9 @@ public:
     void rollingSetUp();
     void takePin();
     void leaveForSauce();
+    // Easy touch: while rolling, a tap on the pin rolls it to the marker the next step must meet.
+    bool tapRolls() const;
+    void rollOneStroke();
 
     // Guidance (the table is in the source): the rolling waits for a stroke from one marker to
     // the one the next rolling step must meet.
@@ -95,6 +98,8 @@ public:
 
 private:
     void rollingDrag(const engine::Touch& touch);
+    // The rolling steps the pin's box passes where it stands now, and the rolling's end after the last.
+    void countRollSteps();
     void rollingEnd();
     // The finger's stroke ends: the next finger to touch down drives the pin.
     void endStroke(const engine::Touch& touch);

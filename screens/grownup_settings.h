@@ -2,6 +2,9 @@
 // What a grown-up chose behind the gate, for the game's additions to read: the hint's delay, easy touch
 // and calm motion. Specified timings never read these.
 
+#include <string>
+#include <vector>
+
 namespace kitchen {
 
 struct GrownupSettings {
@@ -15,5 +18,16 @@ struct GrownupSettings {
 
 // Outlives every screen and every game, as the ad settings do.
 GrownupSettings& grownupSettings();
+
+// Sets one setting by the words hosts, scripts and the desktop's settings file use:
+// "hint-delay" 5|10|20|off, "easy-touch" on|off, "calm-motion" on|off. Returns "" when it was set, else
+// what is wrong (`unknown setting "speed"`), and `settings` is unchanged.
+std::string chooseSetting(const std::string& name, const std::string& value, GrownupSettings& settings);
+
+// What chooseSetting would say of `name` and `value`, without setting anything.
+std::string settingProblem(const std::string& name, const std::string& value);
+
+// Every setting as "name value", in the words chooseSetting reads back.
+std::vector<std::string> settingWords(const GrownupSettings& settings);
 
 }  // namespace kitchen

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "screens/grownup_settings.h"
 #include "screens/kitchen_screen.h"
 
 namespace kitchen {
@@ -21,10 +23,16 @@ constexpr Vec2 kFingertip = {0.32f, 0.95f};
 constexpr Vec2 kGlideFrom = {90, -110};
 constexpr double kGlideSeconds = 0.6;
 constexpr float kPressedScale = 0.85f;
+// With calm motion the hand stands still and its press is a dimming.
+constexpr std::uint8_t kCalmPressedOpacity = 140;
 
-// The wobble: a quick swing either way that dies away.
-constexpr float kWobbleDegrees = 8.0f;
-constexpr double kWobbleSwing = 0.25;
+// The wobble: a swing either way that dies away; quick, or with calm motion one gentle swing.
+struct WobbleLook {
+    float degrees;
+    double swingSeconds;
+};
+constexpr WobbleLook kWobble = {8.0f, 0.25};
+constexpr WobbleLook kCalmWobble = {2.0f, 0.5};
 constexpr double kWobbleSeconds = 0.5;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -69,9 +77,10 @@ void Guide::tick(double dt, Awaited now) {
         hideHand();
         return;
     }
-    if (now.target == nullptr) return;
+    const double delay = grownupSettings().hintDelaySeconds;
+    if (now.target == nullptr || delay <= 0.0) return;
     idle_ += dt;
-    if (!handShown_ && idle_ + kIdleSlack >= kIdleSeconds) showHand();
+    if (!handShown_ && idle_ + kIdleSlack >= delay) showHand();
 }
 
 void Guide::touched() {
@@ -93,8 +102,10 @@ void Guide::stepWobble(double dt) {
         settle();
         return;
     }
-    const double swing = engine::sin(2.0 * kPi * wobbleTime_ / kWobbleSwing) * (1.0 - wobbleTime_ / kWobbleSeconds);
-    wobbling_->setRotation(wobbleBase_ + static_cast<float>(kWobbleDegrees * swing));
+    const WobbleLook& look = grownupSettings().calmMotion ? kCalmWobble : kWobble;
+    const double swing =
+        engine::sin(2.0 * kPi * wobbleTime_ / look.swingSeconds) * (1.0 - wobbleTime_ / kWobbleSeconds);
+    wobbling_->setRotation(wobbleBase_ + static_cast<float>(look.degrees * swing));
 }
 
 void Guide::settle() {
@@ -110,27 +121,50 @@ void Guide::showHand() {
         hand->setAnchor(kFingertip);
         hint_hand = screen_.addChild(std::move(hand), kHandZ);
     }
-    const float size = screen_.meanFactor();
     hint_hand->stopAllActions();
     hint_hand->setPosition({0, 0});
     screen_.stretch(*hint_hand);
     const Vec2 at = pointOn(*waitingFor_.target, *hint_hand);
-    hint_hand->setPosition({at.x + kGlideFrom.x * screen_.width_factor, at.y + kGlideFrom.y * screen_.height_factor});
     hint_hand->setOpacity(0);
     hint_hand->setVisible(true);
-    hint_hand->runAction(engine::fadeTo(0.3, 255));
-    engine::ActionPtr shows;
-    if (waitingFor_.strokeTo == nullptr) {
-        shows = engine::sequence(engine::scaleTo(0.15, kPressedScale * size), engine::scaleTo(0.15, size),
-                                 engine::scaleTo(0.15, kPressedScale * size), engine::scaleTo(0.15, size),
-                                 engine::delay(0.9));
+    if (grownupSettings().calmMotion) {
+        hint_hand->setPosition(at);
+        hint_hand->runAction(engine::sequence(engine::fadeTo(0.3, 255), engine::repeatForever(calmShowing(at))));
     } else {
-        const Vec2 to = centreOf(*waitingFor_.strokeTo);
-        shows = engine::sequence(engine::scaleTo(0.15, kPressedScale * size), engine::moveTo(0.9, to),
-                                 engine::scaleTo(0.15, size), engine::delay(0.4), engine::moveTo(0.5, at));
+        hint_hand->setPosition(
+            {at.x + kGlideFrom.x * screen_.width_factor, at.y + kGlideFrom.y * screen_.height_factor});
+        hint_hand->runAction(engine::fadeTo(0.3, 255));
+        hint_hand->runAction(engine::sequence(engine::moveTo(kGlideSeconds, at), engine::repeatForever(showing(at))));
     }
-    hint_hand->runAction(engine::sequence(engine::moveTo(kGlideSeconds, at), engine::repeatForever(std::move(shows))));
     handShown_ = true;
+}
+
+engine::ActionPtr Guide::showing(Vec2 at) const {
+    const float size = screen_.meanFactor();
+    if (waitingFor_.strokeTo == nullptr) {
+        return engine::sequence(engine::scaleTo(0.15, kPressedScale * size), engine::scaleTo(0.15, size),
+                                engine::scaleTo(0.15, kPressedScale * size), engine::scaleTo(0.15, size),
+                                engine::delay(0.9));
+    }
+    const Vec2 to = centreOf(*waitingFor_.strokeTo);
+    return engine::sequence(engine::scaleTo(0.15, kPressedScale * size), engine::moveTo(0.9, to),
+                            engine::scaleTo(0.15, size), engine::delay(0.4), engine::moveTo(0.5, at));
+}
+
+// The same without moving: presses dim the hand, and a stroke is the hand fading out at its start and
+// in at its end.
+engine::ActionPtr Guide::calmShowing(Vec2 at) const {
+    if (waitingFor_.strokeTo == nullptr) {
+        return engine::sequence(engine::fadeTo(0.15, kCalmPressedOpacity), engine::fadeTo(0.15, 255),
+                                engine::fadeTo(0.15, kCalmPressedOpacity), engine::fadeTo(0.15, 255),
+                                engine::delay(0.9));
+    }
+    engine::Sprite* hand = hint_hand;
+    const Vec2 to = centreOf(*waitingFor_.strokeTo);
+    return engine::sequence(engine::delay(0.4), engine::fadeTo(0.3, 0),
+                            engine::callBack([hand, to] { hand->setPosition(to); }), engine::fadeTo(0.3, 255),
+                            engine::delay(0.6), engine::fadeTo(0.3, 0),
+                            engine::callBack([hand, at] { hand->setPosition(at); }), engine::fadeTo(0.3, 255));
 }
 
 void Guide::hideHand() {

@@ -3,6 +3,7 @@
 // station waits for; a tap on a control that will answer later wobbles it, so no tap goes unanswered.
 // What a station waits for is a table of rows; the hand and the wobble only look, never touch.
 
+#include <engine/action.h>
 #include <engine/sprite.h>
 
 #include <cstddef>
@@ -62,18 +63,18 @@ Awaited awaitedControl(const Owner& owner, const Control<Owner> (&controls)[N]) 
 // The pointing hand and the wobble of one screen.
 class Guide {
 public:
-    // Idle seconds before the hand comes.
-    static constexpr double kIdleSeconds = 5.0;
     // The hand draws over everything of the station, and under the ad overlay.
     static constexpr int kHandZ = 4000000;
 
     explicit Guide(KitchenScreen& screen) : screen_(screen) {}
 
-    // One frame: `now` is what the station waits for (nothing while the overlay covers it).
+    // One frame: `now` is what the station waits for (nothing while the overlay covers it). The hand
+    // comes after the grown-ups' hint delay of idling, or never when it is off.
     void tick(double dt, Awaited now);
     // Any touch: the hand goes, and the idle spell starts again.
     void touched();
-    // A small wobble of `control`, which will answer later; its rotation comes back as it was.
+    // A small wobble of `control`, which will answer later; its rotation comes back as it was. With calm
+    // motion it swings once, gently.
     void wobble(engine::Node& control);
     // Ends a wobble at once, before a touch can press the control that wobbles.
     void settle();
@@ -83,6 +84,9 @@ public:
 
 private:
     void showHand();
+    // What the hand shows, again and again, once it points at `at`: the press of a tap, or the stroke.
+    engine::ActionPtr showing(engine::Vec2 at) const;
+    engine::ActionPtr calmShowing(engine::Vec2 at) const;
     void hideHand();
     void stepWobble(double dt);
 

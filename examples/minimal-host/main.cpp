@@ -130,6 +130,9 @@ void play(MinimalHost& host, const headless::ReplayCommand& c) {
         case ReplayOp::Foreground:
             host.driver.enterForeground();
             break;
+        case ReplayOp::Setting:
+            pizza_kitchen_set_setting(c.settingName.c_str(), c.settingValue.c_str());
+            break;
         case ReplayOp::Screenshot:
         case ReplayOp::Dump:
             host.trace("error",

@@ -10,6 +10,7 @@
 #include <hosts/desktop/mixer_audio.h>
 #include <hosts/desktop/pointer_input.h>
 #include <hosts/desktop/replay_recorder.h>
+#include <hosts/desktop/settings_file.h>
 #include <hosts/desktop/window_icon.h>
 #include <hosts/files/file_asset_reader.h>
 #include <hosts/files/picture_workers.h>
@@ -91,6 +92,8 @@ public:
 
 private:
     bool start();
+    // The grown-ups' settings: the file's, then the command line's; a recording starts with them.
+    void chooseSettings();
     void decodePicturesAhead();
     void updateSurface();
     void pollEvents();
@@ -137,6 +140,7 @@ bool DesktopGame::start() {
     if (!setWindowIcon(window_, assets_, iconError)) services_.error(iconError);
     decodePicturesAhead();
     pizza_kitchen_set_short_waits(options_.shortWaits ? 1 : 0);
+    chooseSettings();
     std::string reason;
     const bool started = driver_.start(
         pizza_kitchen_start,
@@ -169,6 +173,14 @@ void DesktopGame::decodePicturesAhead() {
     pictures_ =
         std::make_unique<files::PictureWorkers>(cache, kitchen::picturesInManifest(manifest), cache.density(), workers);
     cache.takeDecodedFrom(pictures_.get());
+}
+
+void DesktopGame::chooseSettings() {
+    kitchen::GrownupSettings& settings = kitchen::grownupSettings();
+    for (const std::string& problem : readSettingsFile(settingsFilePath(), settings)) services_.error(problem);
+    // Checked when the command line was read.
+    for (const auto& [name, value] : options_.settings) pizza_kitchen_set_setting(name.c_str(), value.c_str());
+    recorder_.settings(kitchen::settingWords(settings));
 }
 
 void DesktopGame::enterBackground() {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "screens/grownup_settings.h"
+
 namespace desktop {
 
 namespace {
@@ -31,13 +33,15 @@ bool parseSeconds(const std::string& text, double& seconds) {
 
 std::string usageText() {
     return "usage: pizza-kitchen [--assets DIR] [--window WxH] [--record FILE [--force]] [--short-waits]\n"
-           "                     [--screenshot-after SECONDS FILE] [--verbose] [--version]\n"
+           "                     [--setting NAME VALUE]... [--screenshot-after SECONDS FILE] [--verbose] [--version]\n"
            "  --assets DIR                     the folder the game's pictures, sounds and font are read from\n"
            "  --window WxH                     the window's size in pixels (default: fits the screen, portrait)\n"
            "  --record FILE                    writes the play as a pizza-replay script that replays it exactly\n"
            "  --force                          lets --record replace a file that is already there\n"
            "  --short-waits                    the \"Loading..\" bar between stations holds 1 s instead of 10 s\n"
            "                                   (a recording made so plays back with pizza-replay --short-waits)\n"
+           "  --setting NAME VALUE             a grown-up's setting for this run, over the settings file's:\n"
+           "                                   hint-delay 5|10|20|off, easy-touch on|off, calm-motion on|off\n"
            "  --screenshot-after SECONDS FILE  after SECONDS of game time saves a 768x1024 PNG and quits\n"
            "  --verbose                        prints the game's log lines (every touch, the debug words)\n"
            "  --version                        prints the game's version\n"
@@ -81,6 +85,15 @@ bool parseOptions(int argc, char** argv, const std::string& defaultAssetsDir, De
             }
         } else if (arg == "--short-waits") {
             out.shortWaits = true;
+        } else if (arg == "--setting") {
+            if (missing(2)) return false;
+            const std::string name = argv[++i], value = argv[++i];
+            const std::string problem = kitchen::settingProblem(name, value);
+            if (!problem.empty()) {
+                error = "option --setting: " + problem;
+                return false;
+            }
+            out.settings.emplace_back(name, value);
         } else if (arg == "--force") {
             out.overwriteRecording = true;
         } else if (arg == "--screenshot-after") {

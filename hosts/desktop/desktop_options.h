@@ -2,6 +2,8 @@
 // The desktop host's command line.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -15,6 +17,8 @@ struct DesktopOptions {
     bool verbose = false;             // the game's log lines on standard output too
     bool overwriteRecording = false;  // --force: an existing recording file is replaced
     bool shortWaits = false;          // the ad loading screen's bar holds 1 s, not 10 s: this host shows no ads
+    // --setting NAME VALUE, in order: over what the settings file says, for this run only
+    std::vector<std::pair<std::string, std::string>> settings;
     bool help = false;
     bool version = false;
 };

@@ -75,6 +75,10 @@ std::string ReplayRecorder::open(const std::string& path, bool overwrite) {
     return "";
 }
 
+void ReplayRecorder::settings(const std::vector<std::string>& words) {
+    for (const std::string& word : words) line("setting " + word + "\n");
+}
+
 void ReplayRecorder::fail(const char* what) {
     failed_ = true;
     if (file_) std::fclose(file_);

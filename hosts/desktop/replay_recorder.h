@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -25,6 +26,9 @@ public:
     // program is recording into. Any other failure is reported and stops the recording, not the play.
     std::string open(const std::string& path, bool overwrite);
 
+    // The grown-ups' settings the play starts with, as "name value" words: a `setting` line each, so the
+    // recording plays back with them.
+    void settings(const std::vector<std::string>& words);
     // One fixed frame of game time went by: the trailing wait grows in place.
     void frameAdvanced();
     // Records a touch of any finger: "down X Y" for finger 0, "down#2 X Y" for finger 2.

@@ -1,3 +1,5 @@
+#include <pizza-kitchen/host/start.h>
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -58,6 +60,10 @@ bool runCommand(HeadlessHost& host, const ReplayCommand& c, const std::string& o
             host.record("screenshot", escapedScriptText(c.file));
             break;
         }
+        case ReplayOp::Setting:
+            // Checked when the script was read.
+            pizza_kitchen_set_setting(c.settingName.c_str(), c.settingValue.c_str());
+            break;
         case ReplayOp::Dump: {
             host.record("dump", "");
             const std::string tree = host.dump();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "hosts/headless/script_text.h"
+#include "screens/grownup_settings.h"
 
 namespace headless {
 
@@ -29,6 +30,7 @@ struct CommandRow {
     bool takesFile = false;  // the rest of the line is a file name
     int durationIndex = -1;  // which number is a duration in seconds, if any
     Finger finger = Finger::None;
+    bool takesSetting = false;  // a setting's name and value, checked before anything runs
 };
 
 constexpr CommandRow kCommands[] = {
@@ -46,6 +48,7 @@ constexpr CommandRow kCommands[] = {
     {"foreground", ReplayOp::Foreground, 0},
     {"screenshot", ReplayOp::Screenshot, 0, true},
     {"dump", ReplayOp::Dump, 0},
+    {"setting", ReplayOp::Setting, 0, false, -1, Finger::None, true},
 };
 
 const CommandRow* findCommand(const std::string& name) {
@@ -146,6 +149,19 @@ std::string plural(int n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
+// A setting's two words, checked now, so a bad one stops the script before anything runs. Escaping leaves
+// every good word as it is, and keeps a stranger's bytes off the terminal.
+std::string settingLineProblem(const std::vector<std::string>& tokens, ReplayCommand& command) {
+    if (tokens.size() != 2) {
+        return "setting takes a name and a value, got " + plural(static_cast<int>(tokens.size()), "word");
+    }
+    const std::string problem = kitchen::settingProblem(escapedScriptText(tokens[0]), escapedScriptText(tokens[1]));
+    if (!problem.empty()) return "setting: " + problem;
+    command.settingName = tokens[0];
+    command.settingValue = tokens[1];
+    return "";
+}
+
 // Parses one non-empty, comment-free line into `command`; returns an error without the prefix.
 std::string parseLine(const std::string& line, ReplayCommand& command) {
     std::istringstream words(line);
@@ -172,6 +188,7 @@ std::string parseLine(const std::string& line, ReplayCommand& command) {
 
     std::vector<std::string> tokens;
     for (std::string token; words >> token;) tokens.push_back(token);
+    if (row->takesSetting) return settingLineProblem(tokens, command);
     if (static_cast<int>(tokens.size()) != row->numbers) {
         return std::string(row->name) + " takes " + plural(row->numbers, "argument") + ", got " +
                std::to_string(tokens.size());

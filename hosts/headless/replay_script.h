@@ -6,14 +6,17 @@
 
 namespace headless {
 
-enum class ReplayOp { Wait, Down, Move, Up, Cancel, Tap, Drag, Background, Foreground, Screenshot, Dump };
+enum class ReplayOp { Wait, Down, Move, Up, Cancel, Tap, Drag, Background, Foreground, Screenshot, Dump, Setting };
 
 // One script line, parsed.
 struct ReplayCommand {
     ReplayOp op = ReplayOp::Wait;
     std::vector<double> numbers;
     std::string file;  // screenshot only
-    int finger = 0;    // touch commands: "down#2" is finger 2, "down2" finger 1
+    // setting only: a grown-up's setting by its name and value ("hint-delay", "20"), as
+    // pizza_kitchen_set_setting takes them
+    std::string settingName, settingValue;
+    int finger = 0;  // touch commands: "down#2" is finger 2, "down2" finger 1
     int line = 0;
 };
 

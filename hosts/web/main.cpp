@@ -82,6 +82,20 @@ EMSCRIPTEN_KEEPALIVE void pk_set_short_waits(int on) {
     pizza_kitchen_set_short_waits(on);
 }
 
+// The grown-ups' corner's other settings, set the same way: the hint's delay in idle seconds (0: never),
+// easy touch and calm motion (0 or 1).
+EMSCRIPTEN_KEEPALIVE void pk_set_hint_delay(int seconds) {
+    pizza_kitchen_set_setting("hint-delay", seconds > 0 ? std::to_string(seconds).c_str() : "off");
+}
+
+EMSCRIPTEN_KEEPALIVE void pk_set_easy_touch(int on) {
+    pizza_kitchen_set_setting("easy-touch", on ? "on" : "off");
+}
+
+EMSCRIPTEN_KEEPALIVE void pk_set_calm_motion(int on) {
+    pizza_kitchen_set_setting("calm-motion", on ? "on" : "off");
+}
+
 // The grown-ups' corner shows the child's pizzas on the wall the menu also opens.
 EMSCRIPTEN_KEEPALIVE void pk_open_pizza_wall() {
     if (!game) return;

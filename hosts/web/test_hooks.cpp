@@ -10,6 +10,7 @@
 #include "app/screen_registry.h"
 #include "hosts/web/game.h"
 #include "screens/globals.h"
+#include "screens/grownup_settings.h"
 
 EM_JS(int, pk_page_asks_paused, (), { return new URLSearchParams(window.location.search).has('paused') ? 1 : 0; });
 
@@ -52,6 +53,16 @@ EMSCRIPTEN_KEEPALIVE double pk_test_frames() {
 // The class name of the running screen ("lodingscreen", "Main_Screen", ...).
 EMSCRIPTEN_KEEPALIVE const char* pk_test_screen_name() {
     return runningScreenName();
+}
+
+// The grown-ups' settings as the game holds them: "hint-delay 5, easy-touch off, calm-motion off".
+EMSCRIPTEN_KEEPALIVE const char* pk_test_settings() {
+    static std::string words;
+    words.clear();
+    for (const std::string& word : kitchen::settingWords(kitchen::grownupSettings())) {
+        words += (words.empty() ? "" : ", ") + word;
+    }
+    return words.c_str();
 }
 
 // Mask texels sent to the GPU so far (they should grow with new dots' area only).

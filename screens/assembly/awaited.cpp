@@ -1,6 +1,7 @@
 // Assembly station, guidance: what each stage waits for when nothing right has happened for a
 // while, and the controls that will answer later.
 #include "screens/Add_Sauce_4_play_area.h"
+#include "screens/grownup_settings.h"
 
 using engine::Sprite;
 using Assembly = Add_Sauce_4_play_area;
@@ -8,9 +9,10 @@ using Assembly = Add_Sauce_4_play_area;
 namespace {
 
 // First row first: a stage's own control, then Next wherever it stands on the canvas. The sauce
-// tool is shown dragged onto the pizza.
+// tool is shown dragged onto the pizza (with easy touch, tapped, then the pizza tapped).
 const kitchen::AwaitedRow<Assembly> kAwaited[] = {
-    {&Assembly::sauceTool, &Assembly::sauceUnpainted, &Assembly::pizza},
+    {&Assembly::sauceTool, &Assembly::sauceUnpainted, &Assembly::sauceStrokeTo},
+    {&Assembly::pizza, &Assembly::sauceDabAwaited},
     {&Assembly::firstPlate, &Assembly::choosingCheese},
     {&Assembly::pizza_dough, &Assembly::layingCheese},
     {&Assembly::ovenButton, &Assembly::ovenArmed},
@@ -26,6 +28,10 @@ kitchen::Awaited Assembly::awaited() const {
 
 bool Assembly::sauceUnpainted() const {
     return stage == Stage::Sauce && sauce.atHome() && sauce.sauce_stencil->dotCount() == 0;
+}
+
+Sprite* Assembly::sauceStrokeTo() const {
+    return kitchen::grownupSettings().easyTouch ? nullptr : pizza();
 }
 
 bool Assembly::choosingCheese() const {

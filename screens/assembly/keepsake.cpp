@@ -2,6 +2,8 @@
 
 #include <engine/photo.h>
 
+#include "screens/grownup_settings.h"
+
 namespace assembly {
 
 namespace {
@@ -20,6 +22,10 @@ constexpr float kCornerTilt = -8.0f;
 constexpr int kPhotoZ = 1500;
 constexpr int kFlashZ = 2000;
 constexpr const char* kShutterSound = "Camera_Shutter.mp3";
+// With calm motion the flash is a soft glow, and the photo fades in where it stays instead of flying there.
+constexpr std::uint8_t kCalmFlashOpacity = 90;
+constexpr double kFlightDelay = 0.4;
+constexpr double kFlightSeconds = 0.8;
 
 }  // namespace
 
@@ -40,6 +46,8 @@ void Keepsake::take(engine::Node* hidden) {
     const engine::Size white = flash->contentSize();
     flash->setScaleX(kit_.windowSize().width / white.width);
     flash->setScaleY(kit_.windowSize().height / white.height);
+    const bool calm = kitchen::grownupSettings().calmMotion;
+    if (calm) flash->setOpacity(kCalmFlashOpacity);
     flash->runAction(engine::fadeTo(0.6, 0));
 
     engine::forgetDroppedPhotos();
@@ -50,12 +58,26 @@ void Keepsake::take(engine::Node* hidden) {
     auto photo = engine::Sprite::create(file);
     photo->setName("photo");
     photo->setPosition(kPhotoInFrame);
-    keepsake_photo->addChild(std::move(photo), 0);
-    kit_.placeAt(*keepsake_photo, {kPhotoArea.x + kPhotoArea.width / 2, kPhotoArea.y + kPhotoArea.height / 2});
+    engine::Sprite* picture = keepsake_photo->addChild(std::move(photo), 0);
     const float mean = kit_.meanFactor();
-    keepsake_photo->runAction(engine::sequence(engine::delay(0.4), engine::moveTo(0.8, kit_.designPoint(kCorner))));
-    keepsake_photo->runAction(engine::sequence(engine::delay(0.4), engine::scaleTo(0.8, kCornerScale * mean)));
-    keepsake_photo->runAction(engine::sequence(engine::delay(0.4), engine::rotateTo(0.8, kCornerTilt)));
+    if (calm) {
+        kit_.placeAt(*keepsake_photo, kCorner);
+        keepsake_photo->setScale(kCornerScale * mean);
+        keepsake_photo->setRotation(kCornerTilt);
+        // Opacity does not reach children: the frame and its photo fade in together.
+        for (engine::Sprite* faded : {keepsake_photo, picture}) {
+            faded->setOpacity(0);
+            faded->runAction(engine::sequence(engine::delay(kFlightDelay), engine::fadeTo(kFlightSeconds, 255)));
+        }
+        return;
+    }
+    kit_.placeAt(*keepsake_photo, {kPhotoArea.x + kPhotoArea.width / 2, kPhotoArea.y + kPhotoArea.height / 2});
+    keepsake_photo->runAction(
+        engine::sequence(engine::delay(kFlightDelay), engine::moveTo(kFlightSeconds, kit_.designPoint(kCorner))));
+    keepsake_photo->runAction(
+        engine::sequence(engine::delay(kFlightDelay), engine::scaleTo(kFlightSeconds, kCornerScale * mean)));
+    keepsake_photo->runAction(
+        engine::sequence(engine::delay(kFlightDelay), engine::rotateTo(kFlightSeconds, kCornerTilt)));
 }
 
 }  // namespace assembly

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "screens/controls.h"
+#include "screens/grownup_settings.h"
 #include "screens/inventory.h"
 
 namespace assembly {
@@ -20,12 +21,21 @@ constexpr float kDotSpacing = kBrushRadius;
 // Enough to cross any real screen at that spacing; a script's finger far off the canvas spreads them.
 constexpr float kMostDotsPerMove = 128.0f;
 
+// A lift this close to where the finger came down is a tap, however a real finger trembles.
+constexpr float kTapSlop = 12.0f;
+// A blob: a dot with a ring of six around it, one brush radius out, twice the brush across.
+constexpr engine::Vec2 kBlobRing[] = {{1.0f, 0.0f},  {0.5f, 0.866f},   {-0.5f, 0.866f},
+                                      {-1.0f, 0.0f}, {-0.5f, -0.866f}, {0.5f, -0.866f}};
+// The chosen tool stands a little bigger, as if in the hand.
+constexpr float kChosenScale = 1.2f;
+
 const kitchen::InventoryRow<SaucePainting> kTool[] = {
     {&SaucePainting::sauce_tool, "sauce_tool", "Sauce_Use.png", kToolHome},
 };
 
 const kitchen::Control<SaucePainting> kControls[] = {
     {&SaucePainting::sauce_tool, &SaucePainting::atHome, &SaucePainting::pickUp},
+    {&SaucePainting::sauce_layer, &SaucePainting::dabs, &SaucePainting::dab},
 };
 
 }  // namespace
@@ -59,6 +69,7 @@ void SaucePainting::press(const engine::Touch& touch) {
 
 void SaucePainting::pickUp(engine::Vec2 at) {
     sauceState_ = State::Held;
+    pressedAt_ = at;
     paint(at);
     sauce_tool->stopAllActions();
     sauce_tool->setOpacity(255);
@@ -75,6 +86,31 @@ void SaucePainting::letGo(const engine::Touch& touch) {
     if (sauceState_ != State::Held || touch.id != holder_) return;
     sauceState_ = State::AtHome;
     sauce_tool->setPosition(kit_.designPoint(kToolHome));
+}
+
+void SaucePainting::lift(const engine::Touch& touch) {
+    const bool tapped = sauceState_ == State::Held && touch.id == holder_ && !chosen_ &&
+                        kitchen::grownupSettings().easyTouch &&
+                        std::hypot(touch.location.x - pressedAt_.x, touch.location.y - pressedAt_.y) <= kTapSlop;
+    letGo(touch);
+    if (!tapped) return;
+    chosen_ = true;
+    sauce_tool->stopAllActions();
+    sauce_tool->runAction(engine::scaleTo(0.2, kChosenScale * kit_.meanFactor()));
+}
+
+bool SaucePainting::dabs() const {
+    return chosen_ && sauceState_ == State::AtHome && kitchen::grownupSettings().easyTouch;
+}
+
+void SaucePainting::dab(engine::Vec2 at) {
+    sauceState_ = State::Held;
+    dabbed_ = true;
+    pressedAt_ = at;
+    sauce_tool->setPosition(at);
+    for (engine::Vec2 around : kBlobRing) paint(at + around * kBrushRadius);
+    // Last, so a finger that goes on moving paints on from where it is.
+    paint(at);
 }
 
 void SaucePainting::close() {

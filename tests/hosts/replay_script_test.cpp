@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "hosts/headless/headless_host.h"
+#include "screens/grownup_settings.h"
 
 namespace headless {
 namespace {
@@ -15,6 +16,8 @@ struct GoodLine {
     std::vector<double> numbers;
     const char* file = "";
     int finger = 0;
+    const char* settingName = "";
+    const char* settingValue = "";
 };
 
 TEST(ReplayScriptParse, ReadsEveryCommand) {
@@ -51,6 +54,12 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
         {"move .5 -3.", ReplayOp::Move, {0.5, -3.0}},
         {"tap 1E+2 5e-324", ReplayOp::Tap, {100, 5e-324}},
         {"  \ttap 1 2   # the Play button", ReplayOp::Tap, {1, 2}},
+        {"setting hint-delay 5", ReplayOp::Setting, {}, "", 0, "hint-delay", "5"},
+        {"setting hint-delay 10", ReplayOp::Setting, {}, "", 0, "hint-delay", "10"},
+        {"setting hint-delay 20", ReplayOp::Setting, {}, "", 0, "hint-delay", "20"},
+        {"setting hint-delay off", ReplayOp::Setting, {}, "", 0, "hint-delay", "off"},
+        {"setting easy-touch on   # she cannot drag yet", ReplayOp::Setting, {}, "", 0, "easy-touch", "on"},
+        {"setting calm-motion off", ReplayOp::Setting, {}, "", 0, "calm-motion", "off"},
     };
     for (const GoodLine& c : cases) {
         SCOPED_TRACE(c.line);
@@ -61,6 +70,8 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
         EXPECT_EQ(script.commands[0].numbers, c.numbers);
         EXPECT_EQ(script.commands[0].file, c.file);
         EXPECT_EQ(script.commands[0].finger, c.finger);
+        EXPECT_EQ(script.commands[0].settingName, c.settingName);
+        EXPECT_EQ(script.commands[0].settingValue, c.settingValue);
     }
 }
 
@@ -128,6 +139,20 @@ TEST(ReplayScriptParse, NamesScriptAndLineOfTheFirstError) {
         {"screenshot shots/.ssh/a.png",
          "replay.txt:1: screenshot file \"shots/.ssh/a.png\" must not go into a "
          "hidden folder (\".ssh\")"},
+        // A grown-up's setting must name a setting the game knows and one of its values.
+        {"wait 1\nsetting hint-delay 7", "replay.txt:2: setting: hint-delay takes 5, 10, 20 or off, not \"7\""},
+        {"setting hint-delay 5.0", "replay.txt:1: setting: hint-delay takes 5, 10, 20 or off, not \"5.0\""},
+        {"setting easy-touch yes", "replay.txt:1: setting: easy-touch takes on or off, not \"yes\""},
+        {"setting Calm-Motion on",
+         "replay.txt:1: setting: unknown setting \"Calm-Motion\" (the settings are hint-delay, easy-touch, "
+         "calm-motion)"},
+        {"setting short-waits on",
+         "replay.txt:1: setting: unknown setting \"short-waits\" (the settings are hint-delay, easy-touch, "
+         "calm-motion)"},
+        {"setting", "replay.txt:1: setting takes a name and a value, got 0 words"},
+        {"setting easy-touch", "replay.txt:1: setting takes a name and a value, got 1 word"},
+        {"setting easy-touch on off", "replay.txt:1: setting takes a name and a value, got 3 words"},
+        {"setting#1 easy-touch on", "replay.txt:1: setting takes no finger number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -148,6 +173,7 @@ TEST(ReplayScriptParse, ErrorLinesEscapeAndCutTheScriptsText) {
     } cases[] = {
         {"wait \x1b]0;PWNED\x07\x1b[2J", "replay.txt:1: bad number \"\\x1b]0;PWNED\\x07\\x1b[2J\""},
         {"jump\x9b\xc3\xa9\\\"", "replay.txt:1: unknown command \"jump\\x9b\\xc3\\xa9\\\\\\\"\""},
+        {"setting calm-motion \x1b[2J", "replay.txt:1: setting: calm-motion takes on or off, not \"\\x1b[2J\""},
         {sixty, "replay.txt:1: unknown command \"" + sixty + "\""},
         {sixty + "y", "replay.txt:1: unknown command \"" + sixty + "...\""},
         {"screenshot /" + std::string(8000, 'a'),
@@ -179,6 +205,21 @@ TEST(ReplayScriptParse, AScriptMayPlayAWeekAndHaveAMillionLines) {
 TEST(ReplayScriptParse, ANulInAScreenshotNameIsAnError) {
     const ReplayScript script = parseReplayScript(std::string("wait 1\nscreenshot a\0b.png\n", 26), "replay.txt");
     EXPECT_EQ(script.error, "replay.txt:2: screenshot file name holds a NUL byte");
+}
+
+// The settings are the host's: a script changes them where its line stands, and a bad line changes none.
+TEST(ReplayScriptRun, SettingLinesTakeEffectWhereTheyStand) {
+    HeadlessHost host(PK_FIXTURES_DIR);
+    host.engine().scenes().runWithScene(engine::Scene::create());
+    std::ostringstream out;
+    EXPECT_EQ(runReplayScript(host, "setting hint-delay 20\nsetting easy-touch on\nwait 1\nsetting calm-motion on\n",
+                              "s.txt", out),
+              0);
+    EXPECT_EQ(kitchen::settingWords(kitchen::grownupSettings()),
+              (std::vector<std::string>{"hint-delay 20", "easy-touch on", "calm-motion on"}));
+    kitchen::grownupSettings() = {};
+    EXPECT_EQ(runReplayScript(host, "setting easy-touch on\nsetting easy-touch maybe\n", "s.txt", out), 2);
+    EXPECT_FALSE(kitchen::grownupSettings().easyTouch);
 }
 
 TEST(ReplayScriptRun, BadScriptPrintsOneErrorAndRunsNothing) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -134,6 +135,10 @@ TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
          "pizza-kitchen: no assets in \"/dev/null\": not a folder"},
         {"env SDL_VIDEODRIVER=offscreen", "--window big", 2, "pizza-kitchen: option --window"},
         {"env SDL_VIDEODRIVER=offscreen", "--fullscreen", 2, "pizza-kitchen: unknown option"},
+        {"env SDL_VIDEODRIVER=offscreen", "--setting hint-delay 7", 2,
+         "pizza-kitchen: option --setting: hint-delay takes 5, 10, 20 or off, not \"7\""},
+        {"env SDL_VIDEODRIVER=offscreen", "--setting easy-touch", 2,
+         "pizza-kitchen: option --setting needs two values"},
         {noDisplay, "--record '" + kept + "'", 2, "pizza-kitchen: the recording"},
         {noDisplay, "--record ''", 2, "pizza-kitchen: option --record needs a file name"},
         {noDisplay, "--record '" + fifo + "' --force", 2,
@@ -155,6 +160,32 @@ TEST(DesktopSmoke, StartFailuresAreOneClearMessage) {
     EXPECT_EQ(fileText(busy), "tap 3 4\n") << "the other program's recording is left alone";
     ::close(other);
     std::remove(fifo.c_str());
+#endif
+}
+
+// The grown-ups' settings come from the file beside the photos, a bad line of it is one error line and
+// is skipped, the command line goes over the file, and a recording starts with what the play used.
+TEST(DesktopSmoke, SettingsComeFromTheFileBesideThePhotosAndTheCommandLine) {
+#ifndef PK_DESKTOP_BIN
+    GTEST_SKIP() << "pizza-kitchen is not part of this build";
+#else
+    const std::string data = tempPath("desktop_settings_data");
+    std::filesystem::create_directories(data + "/pizza-kitchen");
+    const std::string file = data + "/pizza-kitchen/settings.txt";
+    std::ofstream(file) << "hint-delay 20\neasy-touch sometimes\ncalm-motion on\n";
+    const std::string log = tempPath("desktop_settings.log"), shot = tempPath("desktop_settings.png"),
+                      recording = tempPath("desktop_settings.replay");
+    const std::string command = std::string("env ") + kChildEnvironment + " XDG_DATA_HOME='" + data +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" PK_DESKTOP_BIN
+                                "' --setting calm-motion off --record '" +
+                                recording + "' --force --screenshot-after 0.2 '" + shot + "' >'" + log + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << fileText(log);
+    EXPECT_EQ(fileText(log),
+              "error: " + file + ":2: easy-touch takes on or off, not \"sometimes\"\nscreenshot: " + shot + "\n");
+    const std::string played = fileText(recording);
+    EXPECT_NE(played.find("\nsetting hint-delay 20\nsetting easy-touch off\nsetting calm-motion off\n"),
+              std::string::npos)
+        << played;
 #endif
 }
 

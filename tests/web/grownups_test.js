@@ -1,8 +1,9 @@
 // The grown-ups' corner in the browser: More keeps its click and its touch line and then meets a gate
 // that only a reader passes (the bar fills for any two shapes, the full hold decides, every full hold draws
 // a new pair, two right ones in a row pass and a wrong one starts over); the game pauses behind it without
-// cancelling a finger; the corner speaks to parents in words, with targets a finger hits; the sound and
-// short-waits switches are kept for the next visit; an ad slot the game asks for by itself opens nothing.
+// cancelling a finger; the corner speaks to parents in words, with targets a finger hits; the sound,
+// short-waits, hint-delay, easy-touch and calm-motion settings are kept for the next visit (calm motion
+// follows the system's reduced motion until chosen); an ad slot the game asks for by itself opens nothing.
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert/strict');
@@ -198,10 +199,12 @@ test('a page script cannot press the gate: made-up pointer events and clicks mov
 test('behind the gate the corner\'s targets are finger-sized on a phone, and the pizza wall opens', async () => {
     await resizeTo(390, 844);
     await openCorner();
-    const targets = ['#setting-effects', '#setting-music', '#setting-short-waits', '#corner-wall', '#grownups .back'];
+    const targets = ['#setting-effects', '#setting-music', '#setting-short-waits', '#setting-easy-touch',
+        '#setting-calm-motion', '#corner-wall', '#grownups .back', '#setting-hint-delay .choice'];
     for (const target of targets) {
-        const box = await page().locator(target).boundingBox();
-        assert.ok(box.width >= 44 && box.height >= 44, `${target}: ${box.width} x ${box.height}`);
+        for (const box of await Promise.all((await page().locator(target).all()).map((t) => t.boundingBox()))) {
+            assert.ok(box.width >= 44 && box.height >= 44, `${target}: ${box.width} x ${box.height}`);
+        }
     }
     await page().locator('#corner-wall').tap();
     await suite.game.advance(0.1);
@@ -265,6 +268,54 @@ test('short waits, off at first, hold the ad loading bar 1 s instead of 10 s and
          await page().reload();
          await suite.game.ready();
      });
+
+// What the game itself holds: "hint-delay 5, easy-touch off, calm-motion off".
+const gameSettings = () => page().evaluate(() => Module.UTF8ToString(Module._pk_test_settings()));
+const reloadGame = async () => {
+    await page().reload();
+    await suite.game.ready();
+};
+
+test('the hand\'s delay, easy touch and calm motion reach the game and are kept for the next visit', async () => {
+    assert.equal(await gameSettings(), 'hint-delay 5, easy-touch off, calm-motion off');
+    await openCorner();
+    assert.equal(await page().locator('#setting-hint-delay-5').isChecked(), true);
+    assert.equal(await page().locator('#setting-easy-touch').isChecked(), false);
+    assert.equal(await page().locator('#setting-calm-motion').isChecked(), false);
+    await page().locator('#setting-hint-delay-20').tap();
+    await page().locator('#setting-easy-touch').tap();
+    await page().locator('#setting-calm-motion').tap();
+    assert.equal(await gameSettings(), 'hint-delay 20, easy-touch on, calm-motion on', 'at once');
+    await page().locator('#setting-hint-delay-off').tap();
+    await closeGate();
+    assert.equal(await gameSettings(), 'hint-delay off, easy-touch on, calm-motion on');
+    await reloadGame();
+    assert.equal(await gameSettings(), 'hint-delay off, easy-touch on, calm-motion on', 'before the corner opens');
+    assert.equal(await page().locator('#setting-hint-delay-off').isChecked(), true);
+    assert.equal(await page().locator('#setting-easy-touch').isChecked(), true);
+    await page().evaluate(() => localStorage.clear());
+    await reloadGame();
+    assert.equal(await gameSettings(), 'hint-delay 5, easy-touch off, calm-motion off');
+});
+
+test('calm motion follows the system\'s reduced motion until a grown-up chooses it either way', async () => {
+    await page().emulateMedia({reducedMotion: 'reduce'});
+    // As the system asks, once the page hears of the change.
+    await page().waitForFunction(() => Module.UTF8ToString(Module._pk_test_settings()).endsWith('calm-motion on'),
+                                 null, {polling: 100});
+    await reloadGame();
+    assert.equal(await gameSettings(), 'hint-delay 5, easy-touch off, calm-motion on', 'from the start');
+    await openCorner();
+    assert.equal(await page().locator('#setting-calm-motion').isChecked(), true);
+    await page().locator('#setting-calm-motion').tap();
+    await closeGate();
+    await reloadGame();
+    assert.equal(await gameSettings(), 'hint-delay 5, easy-touch off, calm-motion off', 'the grown-up chose');
+    await page().emulateMedia({reducedMotion: 'no-preference'});
+    await page().evaluate(() => localStorage.clear());
+    await reloadGame();
+    assert.equal(await gameSettings(), 'hint-delay 5, easy-touch off, calm-motion off');
+});
 
 test('a request the game makes by itself, outside a touch (an ad slot), opens nothing', async () => {
     await page().evaluate(() => Module.pkPage.openURL('ca-app-pub-0000000000000000/0000000001'));

@@ -36,7 +36,7 @@ const kBuilds = [
         build: 'test',
         hooks: ['_pk_test_advance', '_pk_test_frames', '_pk_test_heap_bytes', '_pk_test_mask_texels_uploaded',
                 '_pk_test_open_screen', '_pk_test_pause', '_pk_test_screen_name', '_pk_test_set_which_view',
-                '_pk_test_text_renders'],
+                '_pk_test_settings', '_pk_test_text_renders'],
         runtime: ['UTF8ToString', 'ccall'],
     },
 ];

@@ -4,10 +4,11 @@
 // the full hold decides, and every full hold draws a new pair, a new sentence and new places, so a right
 // first hold looks the same as a wrong one. A wrong hold starts over: a blind pair is right 1 time in 15,
 // two in a row 1 in 225. A big green button takes the child back. Behind the gate: sound, music and
-// short-waits switches, kept for the next visit, what was asked for (shown, never followed), and what
-// this game does with data. While it is open the game is paused, as for a hidden tab. Runs in the game's
-// own scope: the answer is nowhere a page script reaches, and only the browser's own pointer events (not
-// a script's) move the gate.
+// short-waits switches, the pointing hand's delay, easy touch and calm motion (on where the system asks
+// for reduced motion, until a grown-up chooses), kept for the next visit, what was asked for (shown,
+// never followed), and what this game does with data. While it is open the game is paused, as for a
+// hidden tab. Runs in the game's own scope: the answer is nowhere a page script reaches, and only the
+// browser's own pointer events (not a script's) move the gate.
 (function() {
 'use strict';
 const kHoldSeconds = 3;
@@ -24,6 +25,19 @@ const kShapes = {
 };
 // What the game may ask for, in words for parents; the game's own keywords are never shown.
 const kRequests = {Chartboost_othergames: 'a link to more games'};
+// The settings' pictures, in the game's colours: a pointing hand (crossed out: never), a finger tapping
+// twice, a gentle wave.
+const kHand = '<path d="M34 52V22a8 8 0 0 1 16 0v24h2a7 7 0 0 1 14 0v2a7 7 0 0 1 14 0v18c0 16-10 26-26 26h-6' +
+    'c-12 0-20-8-24-18l-8-20a7 7 0 0 1 12-6z" fill="#ffd54f" stroke="#4a2c1d" stroke-width="5" ' +
+    'stroke-linejoin="round"/>';
+const kNever = '<line x1="14" y1="86" x2="86" y2="14" stroke="#e53935" stroke-width="9" stroke-linecap="round"/>';
+const kTapTap = '<circle cx="47" cy="22" r="9" fill="none" stroke="#4fc3f7" stroke-width="5"/>' +
+    '<circle cx="47" cy="22" r="19" fill="none" stroke="#4fc3f7" stroke-width="4"/>' + kHand;
+const kWave = '<path d="M8 56c14-14 28-14 42 0s28 14 42 0" fill="none" stroke="#9575cd" stroke-width="9" ' +
+    'stroke-linecap="round"/>';
+const picture = (drawing) => `<svg viewBox="0 0 100 100" aria-hidden="true">${drawing}</svg>`;
+// The pointing hand's delays, in idle seconds (0: never), as the game takes them.
+const kHintDelays = [5, 10, 20, 0];
 const kBackArrow = '<svg viewBox="0 0 100 100" aria-hidden="true"><polygon ' +
     'points="18,50 58,14 58,36 86,36 86,64 58,64 58,86" fill="#fff6e0"/></svg>';
 
@@ -45,6 +59,19 @@ root.innerHTML = `
     <label>Music <input type="checkbox" id="setting-music"></label>
     <label>Short waits: the "Loading.." bar between the stations lasts 1 second, not 10
       <input type="checkbox" id="setting-short-waits"></label>
+    <fieldset id="setting-hint-delay">
+      <legend>The pointing hand shows where to touch after this long without a tap</legend>
+      <div class="choices">
+      ${kHintDelays.map((s) => `<label class="choice">
+        ${picture(s ? kHand : kHand + kNever)}<span>${s ? `${s} s` : 'Never'}</span>
+        <input type="radio" name="hint-delay" id="setting-hint-delay-${s || 'off'}" value="${s}"
+          aria-label="${s ? `after ${s} seconds` : 'never'}"></label>`).join('')}
+      </div>
+    </fieldset>
+    <label class="pictured">${picture(kTapTap)}<span>Easy touch: a tap does what a drag does (tap the rolling
+      pin to roll it; tap the sauce, then the pizza)</span> <input type="checkbox" id="setting-easy-touch"></label>
+    <label class="pictured">${picture(kWave)}<span>Calm motion: the game's own hints and the photo fade
+      gently instead of moving</span> <input type="checkbox" id="setting-calm-motion"></label>
     <p><button type="button" id="corner-wall">See the pizza wall</button></p>
     <p>The game asked to open <span id="corner-request"></span>. This page never follows links.</p>
     <p class="notice" id="corner-photos"></p>
@@ -59,44 +86,71 @@ const words = root.querySelector('#gate-words');
 const progress = root.querySelector('#gate-progress div');
 const page = () => Module.pkPage;
 
+// The system's wish for less motion, followed until a grown-up chooses calm motion either way.
+const reducedMotion = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
 // The switches, by setting, and what each is until a grown-up changes it.
 const kSwitches = {
-    effects: {box: '#setting-effects', on: true},
-    music: {box: '#setting-music', on: true},
+    effects: {box: '#setting-effects', on: () => true},
+    music: {box: '#setting-music', on: () => true},
     // The page shows no ads, so nothing waits for one: the game may hold its ad bar 1 s instead of 10 s.
-    shortWaits: {box: '#setting-short-waits', on: false},
+    shortWaits: {box: '#setting-short-waits', on: () => false},
+    easyTouch: {box: '#setting-easy-touch', on: () => false},
+    calmMotion: {box: '#setting-calm-motion', on: () => Boolean(reducedMotion && reducedMotion.matches)},
 };
 function defaultSettings() {
-    const defaults = {};
-    for (const kind of Object.keys(kSwitches)) defaults[kind] = kSwitches[kind].on;
+    const defaults = {hintDelay: kHintDelays[0]};
+    for (const kind of Object.keys(kSwitches)) defaults[kind] = kSwitches[kind].on();
     return defaults;
 }
-// Without storage (a private mode, a throwing getter, a full disk) the switches last for this visit.
-function loadSettings() {
+// Only what a grown-up changed is kept; the rest follows its default. Without storage (a private mode, a
+// throwing getter, a full disk) the choices last for this visit.
+function loadChosen() {
     try {
-        return Object.assign(defaultSettings(), JSON.parse(localStorage.getItem(kSettingsKey) || '{}'));
+        const kept = JSON.parse(localStorage.getItem(kSettingsKey) || '{}');
+        return kept && typeof kept === 'object' ? kept : {};
     } catch (e) {
-        return defaultSettings();
+        return {};
     }
 }
-const settings = loadSettings();
+const chosen = loadChosen();
+if (!kHintDelays.includes(chosen.hintDelay)) delete chosen.hintDelay;
+const settings = Object.assign(defaultSettings(), chosen);
 // Called once the runtime is up, before the game starts, and on every change: a changed wait takes
-// effect at the next one.
+// effect at the next one, a changed hint delay at the next idle spell.
 function applySettings() {
     if (page()) page().audio.setMuted(!settings.effects, !settings.music);
     if (Module._pk_set_short_waits) Module._pk_set_short_waits(settings.shortWaits ? 1 : 0);
+    if (Module._pk_set_hint_delay) Module._pk_set_hint_delay(settings.hintDelay);
+    if (Module._pk_set_easy_touch) Module._pk_set_easy_touch(settings.easyTouch ? 1 : 0);
+    if (Module._pk_set_calm_motion) Module._pk_set_calm_motion(settings.calmMotion ? 1 : 0);
+}
+function choose(kind, value) {
+    chosen[kind] = value;
+    settings[kind] = value;
+    try {
+        localStorage.setItem(kSettingsKey, JSON.stringify(chosen));
+    } catch (e) {
+        console.warn('the grown-ups\' settings cannot be kept for the next visit: ' + e);
+    }
+    applySettings();
 }
 // An object pattern in a for-of head does not survive the web build's minifier: plain names here.
 for (const kind of Object.keys(kSwitches)) {
     const box = root.querySelector(kSwitches[kind].box);
     box.checked = settings[kind];
-    box.addEventListener('change', () => {
-        settings[kind] = box.checked;
-        try {
-            localStorage.setItem(kSettingsKey, JSON.stringify(settings));
-        } catch (e) {
-            console.warn('the grown-ups\' settings cannot be kept for the next visit: ' + e);
-        }
+    box.addEventListener('change', () => choose(kind, box.checked));
+}
+for (const radio of root.querySelectorAll('#setting-hint-delay input')) {
+    radio.checked = Number(radio.value) === settings.hintDelay;
+    radio.addEventListener('change', () => {
+        if (radio.checked) choose('hintDelay', Number(radio.value));
+    });
+}
+if (reducedMotion && reducedMotion.addEventListener) {
+    reducedMotion.addEventListener('change', () => {
+        if ('calmMotion' in chosen) return;
+        settings.calmMotion = reducedMotion.matches;
+        root.querySelector(kSwitches.calmMotion.box).checked = settings.calmMotion;
         applySettings();
     });
 }
