@@ -26,7 +26,7 @@ def panel_svg():
     board = f'<rect x="{inset}" y="{top}" width="{PANEL_W - 2 * inset}" height="{PANEL_H - top}" rx="34"/>'
     body = f'<g filter="url(#shadow)">{k.shaded(board, k.WOOD)}</g>'
     body += (f'<rect x="{inset + 12}" y="{top + 6}" width="{PANEL_W - 2 * inset - 24}" height="{PANEL_H - 20}" '
-             f'rx="26" fill="#c58a55" stroke="#8a5630" stroke-width="3"/>')
+             f'rx="26" fill="#c58a55" stroke="#8a5630" stroke-width="2.5"/>')
     # The thumbnails stand in one long tray in the board rather than in a well each: their places, set
     # by the layout, are not evenly spaced, and separate wells showed it.
     first, last = to_panel(SLOTS_X[0], SLOT_Y)[0], to_panel(SLOTS_X[-1], SLOT_Y)[0]
@@ -34,7 +34,7 @@ def panel_svg():
     half_h = sy - (top + 10)
     body += (f'<rect x="{first - SLOT / 2:.1f}" y="{sy - half_h:.1f}" width="{last - first + SLOT:.1f}" '
              f'height="{2 * half_h:.1f}" rx="22" fill="{k.CREAM}" fill-opacity="0.55" stroke="#8a5630" '
-             'stroke-width="3"/>')
+             'stroke-width="2.5"/>')
     body += k.highlight_blob(60, 26, 40, 6, 0.45, angle=0)
     return k.svg_doc(PANEL_W, PANEL_H, body)
 

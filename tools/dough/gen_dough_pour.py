@@ -9,7 +9,6 @@ from tools.art.kitchenware import glossy_pool, oil_pool
 
 OIL_GOLD = "#f9c74f"
 WATER_LIGHT = "#bbdefb"
-GRAIN_EDGE = "#90a4ae"
 SPARKLE = "#fff59d"
 
 
@@ -71,9 +70,9 @@ def grains(count, box, seed, draw):
 
 
 def salt_grain(x, y, angle):
-    """One fine grain of salt: tiny, white, with a thin cool-grey edge."""
+    """One fine grain of salt: tiny, white, with a hairline of the brown outline."""
     return (f'<rect x="{x - 2:.1f}" y="{y - 2:.1f}" width="4" height="4" rx="1" fill="{k.WHITE}" '
-            f'stroke="{GRAIN_EDGE}" stroke-width="1.2" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
+            f'stroke="{k.OUTLINE}" stroke-width="1.2" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
 
 
 def sparkle(x, y, size):
