@@ -21,10 +21,10 @@ SVG_NS = "{http://www.w3.org/2000/svg}"
 DETAIL = 3.0
 
 # Pictures with no object to outline: whole-canvas backgrounds, the flash, the flour dusting under the
-# dough and the glowing particle textures.
+# dough, the fine salt falling from its box and the glowing particle textures.
 NO_OUTLINE = {
     "GW_LOADDING_SCREEN_BG.png", "Main_Screen_Bg.png", "play_screen_Bg.png", "trans-bg.png", "Flash_White.png",
-    "Powder.png", "particle_big_star.png", "particle_dot.png", "particle_flame.png", "particle_slow_star.png",
+    "Powder.png", "Salt_Drop.png", "particle_big_star.png", "particle_dot.png", "particle_flame.png", "particle_slow_star.png",
     "particle_star.png", "particle_twinkle.png",
 }
 HIGHLIGHTS = {"#fff", "#ffffff"}

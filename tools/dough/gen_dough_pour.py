@@ -9,6 +9,7 @@ from tools.art.kitchenware import glossy_pool, oil_pool
 
 OIL_GOLD = "#f9c74f"
 WATER_LIGHT = "#bbdefb"
+GRAIN_EDGE = "#90a4ae"
 SPARKLE = "#fff59d"
 
 
@@ -70,9 +71,10 @@ def grains(count, box, seed, draw):
 
 
 def salt_grain(x, y, angle):
-    """One fine grain of salt: tiny, white, with a hairline of the brown outline."""
+    """One fine grain of salt: tiny, white, with a thin cool-grey edge (a brown one made them specks of
+    dirt)."""
     return (f'<rect x="{x - 2:.1f}" y="{y - 2:.1f}" width="4" height="4" rx="1" fill="{k.WHITE}" '
-            f'stroke="{k.OUTLINE}" stroke-width="1.2" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
+            f'stroke="{GRAIN_EDGE}" stroke-width="1.2" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
 
 
 def sparkle(x, y, size):
@@ -131,13 +133,14 @@ def heap(w, h, colour, seed, specks):
 
 
 def salt_heap():
-    """A low drift of fine grains, thickest in the middle."""
+    """A low white drift of salt, outlined like any heap, with fine grains over it and along its foot."""
     rnd = random.Random(3)
-    body = ""
-    for _ in range(90):
-        x = 40 + rnd.gauss(0, 11)
-        y = 30 + rnd.gauss(0, 5)
-        body += salt_grain(min(74, max(6, x)), min(44, max(6, y)), rnd.uniform(0, 90))
+    drift = "M6,42 Q14,26 28,22 Q40,14 52,21 Q68,25 74,42 Q40,49 6,42 Z"
+    body = k.shaded(f'<path d="{drift}"/>', k.WHITE, k.outline_for(50))
+    for _ in range(40):
+        x = 40 + rnd.gauss(0, 13)
+        y = 34 + rnd.gauss(0, 5)
+        body += salt_grain(min(72, max(8, x)), min(44, max(20, y)), rnd.uniform(0, 90))
     return k.svg_doc(80, 50, body)
 
 
