@@ -74,17 +74,17 @@ def knotted_ball(colours, w):
 
 
 def spooned_heap(colours, w):
-    """Ricotta: one soft smooth heap with the curved mark a spoon left in it (a cluster of round
+    """Ricotta: one soft, gently lumpy heap with the oval hollow a spoon left in it (a cluster of round
     crumbs read as popcorn)."""
     body, shade = colours
-    heap = ('<path d="M-19,12 Q-21,0 -12,-6 Q-6,-16 3,-14 Q13,-13 16,-4 Q21,3 19,12 Q0,17 -19,12 Z"/>')
-    scoop = (f'<path d="M-9,-3 Q1,-11 11,-3 Q2,-6 -9,-3 Z" fill="{shade}"/>'
-             f'<path d="M-9,-3 Q2,-6 11,-3" fill="none" stroke="#ffffff" stroke-width="{w * 0.6}" '
-             'stroke-linecap="round"/>')
-    return (k.shaded(heap, body, w, highlight=False) + scoop
-            + f'<path d="M-14,8 Q-8,5 -3,8 M4,9 Q9,6 14,8" fill="none" stroke="{shade}" stroke-width="{w * 0.5}" '
-              'stroke-linecap="round"/>'
-            + k.highlight_blob(-8, -6, 4, 2, 0.9))
+    heap = ('<path d="M-20,12 Q-22,2 -15,-3 Q-14,-9 -8,-10 Q-5,-16 1,-15 Q7,-17 10,-11 Q16,-10 16,-4 '
+            'Q22,1 20,12 Q0,17 -20,12 Z"/>')
+    hollow = (f'<ellipse cx="1" cy="-2" rx="8" ry="4.5" fill="{shade}" transform="rotate(-8 1 -2)"/>'
+              f'<path d="M-6,0 Q1,4 8,-1" fill="none" stroke="#ffffff" stroke-width="{w * 0.7}" '
+              'stroke-linecap="round"/>')
+    flecks = "".join(f'<path d="M{x - 2},{y} q2,-2 4,0" fill="none" stroke="{shade}" stroke-width="{w * 0.5}" '
+                     'stroke-linecap="round"/>' for x, y in ((-13, 6), (-6, 9), (12, 7), (6, 10), (-11, -3)))
+    return (k.shaded(heap, body, w, highlight=False) + hollow + flecks + k.highlight_blob(-9, -6, 3, 2, 0.9))
 
 
 CHEDDAR = ("#fb8c00", "#ffb74d", "#e65100", "#a84300")
@@ -95,7 +95,7 @@ CHEESES = [
     ("F_01.png", "Fontina_Plate.png", holey_wedge, ("#fff59d", "#f9e07f"), k.BASIL, None),
     ("M_01.png", "Mozarella_Plate.png", ball, (k.WHITE, "#cfd8dc"), k.TOMATO, None),
     ("B_01.png", "Buratta_Plate.png", knotted_ball, ("#fffaf0", "#e9cf9f"), k.PURPLE, None),
-    ("R_01.png", "Ricotta_plate.png", spooned_heap, (k.CREAM, "#e6dcc6"), k.PINK, None),
+    ("R_01.png", "Ricotta_plate.png", spooned_heap, (k.CREAM, "#dccfb2"), k.PINK, None),
 ]
 
 
