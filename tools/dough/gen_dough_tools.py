@@ -120,8 +120,9 @@ def oil_bottle():
     shape = ("M31,30 L45,30 L45,52 Q68,64 68,100 L68,162 Q68,174 56,174 L20,174 Q8,174 8,162 L8,100 "
              "Q8,64 31,52 Z")
     oil = "M13,78 Q38,70 63,78 Q66,88 66,100 L66,162 Q66,172 56,172 L20,172 Q10,172 10,162 L10,100 Q10,88 13,78 Z"
-    spout = (f'<path d="M38,22 L52,6" stroke="{k.OUTLINE}" stroke-width="10" stroke-linecap="round"/>'
-             f'<path d="M38,22 L52,6" stroke="{k.STEEL}" stroke-width="4" stroke-linecap="round"/>'
+    # the spout leans the way the bottle tips to pour, so the oil leaves from its end
+    spout = (f'<path d="M38,22 L26,6" stroke="{k.OUTLINE}" stroke-width="13" stroke-linecap="round"/>'
+             f'<path d="M38,22 L26,6" stroke="{k.STEEL}" stroke-width="6" stroke-linecap="round"/>'
              f'<rect x="27" y="18" width="22" height="16" rx="5" fill="{k.DARK_STEEL}" {k.stroke(4)}/>')
     olives = (f'<path d="M27,118 Q38,106 50,112" fill="none" stroke="{k.BASIL}" stroke-width="3" stroke-linecap="round"/>'
               f'<ellipse cx="50" cy="116" rx="6" ry="3" fill="{k.BASIL}" transform="rotate(-25 50 116)" {k.stroke(2)}/>'
