@@ -146,14 +146,16 @@ def whole_mushroom(colours):
 
 
 def whole_onion(colours):
-    """A round onion with a dry tip and roots; its layer lines stay inside its outline."""
+    """An onion cut in half from tip to root: its layers nest inside one another on the cut face, a dry
+    tip above and roots below (a whole white bulb was taken for garlic)."""
     skin, inner = colours
     d = "M0,-30 Q6,-16 20,-8 Q30,6 22,18 Q12,28 0,28 Q-12,28 -22,18 Q-30,6 -20,-8 Q-6,-16 0,-30 Z"
-    lines = (f'<g clip-path="url(#bulb)"><path d="M-2,-24 Q-18,0 -8,30 M2,-24 Q18,0 8,30 M0,-26 L0,30" fill="none" '
-             f'stroke="{inner}" stroke-width="2.5" stroke-linecap="round"/></g>')
+    layers = "".join(f'<path d="{d}" fill="none" stroke="{inner}" stroke-width="{2.5 / f:.2f}" '
+                     f'transform="translate(0 {26 * (1 - f):.1f}) scale({f})"/>' for f in (0.78, 0.56, 0.34))
+    core = f'<ellipse cx="0" cy="17" rx="4" ry="6" fill="{inner}"/>'
+    tip = f'<path d="M0,-29 L0,-33" {k.stroke(4)}/>'
     roots = f'<path d="M-5,29 L-7,35 M0,29 L0,36 M5,29 L7,35" {k.stroke(3)}/>'
-    return (f'<clipPath id="bulb"><path d="{d}"/></clipPath>' + roots
-            + f'<path d="{d}" fill="{skin}"/><path d="{d}" fill="url(#shade)"/>' + lines
+    return (tip + roots + f'<path d="{d}" fill="{skin}"/><path d="{d}" fill="url(#shade)"/>' + layers + core
             + f'<path d="{d}" fill="url(#hl)"/><path d="{d}" fill="none" {k.stroke(4)}/>')
 
 
