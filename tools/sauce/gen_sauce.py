@@ -71,7 +71,7 @@ def minced_garlic(seed):
 PEPPERCORNS = ("#f06292", "#9ccc65", "#f3e5c8", "#90a4ae")
 
 
-def pepper_grain(x, y, angle, rnd):
+def pepper_grain(x, y, rnd):
     """A peppercorn: a round grain with a glint, outlined, so it is food and not a speck of dirt."""
     r = rnd.uniform(3.6, 4.6)
     colour = PEPPERCORNS[rnd.randrange(len(PEPPERCORNS))]
@@ -84,9 +84,8 @@ def pepper_grain(x, y, angle, rnd):
 def peppercorns(seed):
     """A few peppercorns lying apart on the sauce, never heaped."""
     rnd = random.Random(seed)
-    spots = [(x, y) for x, y in ((12, 14), (30, 10), (50, 13), (62, 28), (22, 30), (41, 27), (10, 40), (31, 42),
-                                 (53, 41))]
-    return k.svg_doc(70, 50, "".join(pepper_grain(x + rnd.uniform(-3, 3), y + rnd.uniform(-3, 3), 0, rnd)
+    spots = ((12, 14), (30, 10), (50, 13), (62, 28), (22, 30), (41, 27), (10, 40), (31, 42), (53, 41))
+    return k.svg_doc(70, 50, "".join(pepper_grain(x + rnd.uniform(-3, 3), y + rnd.uniform(-3, 3), rnd)
                                      for x, y in spots))
 
 
