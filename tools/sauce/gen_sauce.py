@@ -230,11 +230,10 @@ def garlic():
                       f'stroke="{GARLIC_STREAK}" stroke-width="2" stroke-opacity="0.6" stroke-linecap="round"/>'
                       for x, y0, y1, bend in ((20, 88, 58, -4), (78, 88, 58, 4), (44, 92, 50, -3), (56, 92, 50, 3)))
     # the creases between the front clove and its neighbours, inside the outer line
-    creases = (f'<path d="M41,40 Q27,58 29,78 Q32,92 42,96 M59,40 Q73,58 71,78 Q68,92 58,96" fill="none" '
-               f'stroke="{k.OUTLINE}" '
-               'stroke-width="2.5" stroke-linecap="round" stroke-opacity="0.8"/>')
+    creases = ('<path d="M41,40 Q27,58 29,78 Q32,92 42,96 M59,40 Q73,58 71,78 Q68,92 58,96" fill="none" '
+               f'stroke="{k.OUTLINE}" stroke-width="2.5" stroke-linecap="round" stroke-opacity="0.8"/>')
     twist = '<path d="M47,14 Q52,22 48,32 M53,18 Q50,26 54,36" fill="none" stroke="#d7ccc8" stroke-width="2"/>'
-    roots = "".join(f'<path d="M{50 + dx},{96} q{dx * 0.5},5 {dx * 1.1},{8 + abs(dx) * -0.1}" fill="none" {k.stroke(3)}/>'
+    roots = "".join(f'<path d="M{50 + dx},{96} q{dx * 0.5},5 {dx * 1.1},{8 - abs(dx) * 0.1}" fill="none" {k.stroke(3)}/>'
                     for dx in (-10, -5, 0, 5, 10))
     body = (roots + '<g filter="url(#shadow)">' + union_line + union_fill + "</g>"
             + "".join(paint(sh, 'fill="url(#shade)"') for sh in lobes) + streaks + creases + twist
