@@ -2,10 +2,10 @@
 them: every picture (but the few listed below, which have no object to outline) has the brown outline
 of svgkit, and no filled shape is edged in a colour of its own (a liquid rimmed in darker blue, a
 cheese rimmed in dark yellow). Strokes thinner than DETAIL px on the canvas are inner detail lines
-and may take any colour; white strokes are highlights. Run from the repository's root: python3 -m tools.art.check_outlines
+and may take any colour; white strokes are highlights.
+Run from the repository's root: python3 -m tools.art.check_outlines
 """
 
-import glob
 import math
 import os
 import re
@@ -14,9 +14,9 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+from tools import build_assets
 from tools.art import svgkit
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SVG_NS = "{http://www.w3.org/2000/svg}"
 DETAIL = 3.0
 
@@ -24,8 +24,8 @@ DETAIL = 3.0
 # dough, the fine salt falling from its box and the glowing particle textures.
 NO_OUTLINE = {
     "GW_LOADDING_SCREEN_BG.png", "Main_Screen_Bg.png", "play_screen_Bg.png", "trans-bg.png", "Flash_White.png",
-    "Powder.png", "Salt_Drop.png", "particle_big_star.png", "particle_dot.png", "particle_flame.png", "particle_slow_star.png",
-    "particle_star.png", "particle_twinkle.png",
+    "Powder.png", "Salt_Drop.png", "particle_big_star.png", "particle_dot.png", "particle_flame.png",
+    "particle_slow_star.png", "particle_star.png", "particle_twinkle.png",
 }
 HIGHLIGHTS = {"#fff", "#ffffff"}
 # What is not drawn: definitions, and the shapes that only clip or filter.
@@ -34,13 +34,15 @@ NOT_DRAWN = {"defs", "clipPath", "filter", "linearGradient", "radialGradient", "
 
 def svg_generators():
     """The generators that draw with the kit (the sounds and the font have no pictures)."""
-    scripts = sorted(glob.glob(os.path.join(ROOT, "tools", "*", "gen_*.py")))
-    return [s for s in scripts if "svgkit" in open(s, encoding="utf-8").read()]
+    def draws(script):
+        with open(script, encoding="utf-8") as source:
+            return "svgkit" in source.read()
+    return [script for script in build_assets.generators() if draws(script)]
 
 
 def collect(script):
     """Runs one generator with the kit's render() catching the SVG instead of rasterising it."""
-    module = os.path.splitext(os.path.relpath(script, ROOT))[0].replace(os.sep, ".")
+    module = build_assets.module_of(script)
     drawn = {}
     real_render, real_argv = svgkit.render, sys.argv
     svgkit.render = lambda svg, path, w, h: drawn.__setitem__(os.path.basename(path), svg)

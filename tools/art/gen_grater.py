@@ -80,7 +80,8 @@ def block_svg(left):
     front = f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{length:.1f}" height="{height:.1f}" rx="3"/>'
     holes = "".join(f'<ellipse cx="{x0 + hx * length:.1f}" cy="{y0 + hy * height:.1f}" rx="{r * f:.1f}" '
                     f'ry="{r * f:.1f}" fill="#f9c22e" stroke="#e0a800" stroke-width="1.5"/>'
-                    for hx, hy, r in ((0.25, 0.3, 6), (0.62, 0.22, 4), (0.48, 0.58, 5), (0.2, 0.74, 4), (0.8, 0.66, 4.5)))
+                    for hx, hy, r in ((0.25, 0.3, 6), (0.62, 0.22, 4), (0.48, 0.58, 5), (0.2, 0.74, 4),
+                                      (0.8, 0.66, 4.5)))
     top_holes = "".join(f'<ellipse cx="{x0 + dx * 0.5 + hx * length:.1f}" cy="{y0 - dy * 0.5:.1f}" rx="{4 * f:.1f}" '
                         f'ry="{2 * f:.1f}" fill="#f9c22e"/>' for hx in (0.3, 0.7))
     # The worn face: the grated bottom edge, paler and softly rough.

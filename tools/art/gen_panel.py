@@ -71,7 +71,8 @@ def hair_icon(size):
 def mouth_icon(size):
     """A child's wide happy smile, open, with a pink tongue: red lips looked grown-up."""
     c = size / 2
-    d = f"M{c - 36},{c - 12} Q{c},{c - 2} {c + 36},{c - 12} Q{c + 32},{c + 30} {c},{c + 32} Q{c - 32},{c + 30} {c - 36},{c - 12} Z"
+    d = (f"M{c - 36},{c - 12} Q{c},{c - 2} {c + 36},{c - 12} Q{c + 32},{c + 30} {c},{c + 32} "
+         f"Q{c - 32},{c + 30} {c - 36},{c - 12} Z")
     return (f'<path d="{d}" fill="#7b1f1f"/>'
             + f'<path d="M{c - 33},{c - 10} Q{c},{c - 1} {c + 33},{c - 10} Q{c + 31},{c + 1} {c + 28},{c + 4} '
             f'Q{c},{c + 9} {c - 28},{c + 4} Q{c - 31},{c + 1} {c - 33},{c - 10} Z" fill="{k.WHITE}"/>'

@@ -124,7 +124,8 @@ def oil_bottle():
     spout = (f'<path d="M38,22 L26,6" stroke="{k.OUTLINE}" stroke-width="13" stroke-linecap="round"/>'
              f'<path d="M38,22 L26,6" stroke="{k.STEEL}" stroke-width="6" stroke-linecap="round"/>'
              f'<rect x="27" y="18" width="22" height="16" rx="5" fill="{k.DARK_STEEL}" {k.stroke(4)}/>')
-    olives = (f'<path d="M27,118 Q38,106 50,112" fill="none" stroke="{k.BASIL}" stroke-width="3" stroke-linecap="round"/>'
+    olives = (f'<path d="M27,118 Q38,106 50,112" fill="none" stroke="{k.BASIL}" stroke-width="3" '
+              'stroke-linecap="round"/>'
               f'<ellipse cx="50" cy="116" rx="6" ry="3" fill="{k.BASIL}" transform="rotate(-25 50 116)" {k.stroke(2)}/>'
               f'<ellipse cx="30" cy="130" rx="7" ry="9" fill="#7cb342" {k.stroke(3)}/>'
               f'<ellipse cx="45" cy="132" rx="7" ry="9" fill="#558b2f" {k.stroke(3)}/>'

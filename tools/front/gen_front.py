@@ -27,7 +27,8 @@ def bar_fill(w, h, colour, stripe):
                            f'<g clip-path="url(#groove)"><rect x="{x}" y="{y}" width="{fw}" height="{fh}" fill="{colour}"/>'
                            f'{stripes}<rect x="{x}" y="{y}" width="{fw}" height="{fh * 0.4}" fill="#ffffff" '
                            'fill-opacity="0.35"/></g>'
-                           f'<rect x="{x}" y="{y}" width="{fw}" height="{fh}" rx="{fh / 2}" fill="none" {k.stroke(4)}/>')
+                           f'<rect x="{x}" y="{y}" width="{fw}" height="{fh}" rx="{fh / 2}" fill="none" '
+                           f'{k.stroke(4)}/>')
 
 
 # --- title boards --------------------------------------------------------------------------

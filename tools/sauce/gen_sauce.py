@@ -233,7 +233,8 @@ def garlic():
     creases = ('<path d="M41,40 Q27,58 29,78 Q32,92 42,96 M59,40 Q73,58 71,78 Q68,92 58,96" fill="none" '
                f'stroke="{k.OUTLINE}" stroke-width="2.5" stroke-linecap="round" stroke-opacity="0.8"/>')
     twist = '<path d="M47,14 Q52,22 48,32 M53,18 Q50,26 54,36" fill="none" stroke="#d7ccc8" stroke-width="2"/>'
-    roots = "".join(f'<path d="M{50 + dx},{96} q{dx * 0.5},5 {dx * 1.1},{8 - abs(dx) * 0.1}" fill="none" {k.stroke(3)}/>'
+    roots = "".join(f'<path d="M{50 + dx},96 q{dx * 0.5},5 {dx * 1.1},{8 - abs(dx) * 0.1}" fill="none" '
+                    f'{k.stroke(3)}/>'
                     for dx in (-10, -5, 0, 5, 10))
     body = (roots + '<g filter="url(#shadow)">' + union_line + union_fill + "</g>"
             + "".join(paint(sh, 'fill="url(#shade)"') for sh in lobes) + streaks + creases + twist
