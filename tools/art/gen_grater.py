@@ -13,7 +13,6 @@ GRATER_W, GRATER_H = 130, 210
 BLOCK_W, BLOCK_H = 110, 90
 SHREDS_W, SHREDS_H = 240, 200
 HEAP = 290
-SHRED_EDGE = "#c98a00"
 # How much of the block is left in "Cheese_01.png" to "Cheese_04.png".
 BLOCK_LEFT = (1.0, 0.75, 0.5, 0.28)
 
@@ -26,7 +25,7 @@ def shred(x, y, angle, length=11, width=4, shade=0):
     as grated cheese rather than as legs or worms."""
     dx, dy = length / 2 * math.cos(math.radians(angle)), length / 2 * math.sin(math.radians(angle))
     d = f"M{x - dx:.1f},{y - dy:.1f} Q{x + dy * 0.15:.1f},{y - dx * 0.15:.1f} {x + dx:.1f},{y + dy:.1f}"
-    return (f'<path d="{d}" fill="none" stroke="{SHRED_EDGE}" stroke-width="{width + 2}" stroke-linecap="round"/>'
+    return (f'<path d="{d}" fill="none" stroke="{k.OUTLINE}" stroke-width="{width + 2}" stroke-linecap="round"/>'
             f'<path d="{d}" fill="none" stroke="{SHRED_COLOURS[shade % 2]}" stroke-width="{width}" '
             'stroke-linecap="round"/>')
 
@@ -65,20 +64,39 @@ def button_svg():
 
 
 def block_svg(left):
-    """A wedge-shaped block of cheese with holes, worn down from its bottom edge."""
-    top = 12
-    bottom = top + (BLOCK_H - 22) * left
-    x0, x1 = 10, BLOCK_W - 10
-    side = f'<path d="M{x1 - 18},{top} L{x1},{top + 8} L{x1},{bottom + 4} L{x1 - 18},{bottom} Z"/>'
-    front = f'<rect x="{x0}" y="{top}" width="{x1 - 18 - x0}" height="{bottom - top:.1f}" rx="6"/>'
-    holes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#f9c22e" stroke="{SHRED_EDGE}" stroke-width="1.5"/>'
-                    for x, y, r in ((30, 30, 6), (58, 26, 4), (46, 50, 5), (24, 62, 4), (66, 58, 5))
-                    if y + r < bottom - 3)
-    # The worn face: a paler band with the grater's fine ridges, nothing hanging from it.
-    worn = (f'<rect x="{x0 + 2}" y="{bottom - 9:.1f}" width="{x1 - 22 - x0}" height="7" rx="3" fill="#fff3c4"/>'
-            + "".join(f'<path d="M{x},{bottom - 8:.1f} l0,5" stroke="#e6b422" stroke-width="1.5" '
-                      'stroke-linecap="round"/>' for x in range(x0 + 7, x1 - 20, 6))) if left < 1 else ""
-    return k.svg_doc(BLOCK_W, BLOCK_H, k.shaded(side, "#ffca28", 4) + k.shaded(front, k.CHEESE, 4) + holes + worn)
+    """A block of cheese with holes seen from the front and a little above and to the left: its top
+    and its right side go back the same way. It wears down from its bottom face, on the grater, and
+    shrinks as a whole, so that what is left is still a block (a thin strip read as a ruler)."""
+    f = math.sqrt(left)
+    length, height, dx, dy = 72 * f, 58 * f, 18 * f, 11 * f
+    x0, y0 = BLOCK_W / 2 - (length + dx) / 2, 12 + dy
+    x1, y1 = x0 + length, y0 + height
+    line = 4
+
+    def pts(*points):
+        return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+    top = f'<polygon points="{pts((x0, y0), (x0 + dx, y0 - dy), (x1 + dx, y0 - dy), (x1, y0))}"/>'
+    side = f'<polygon points="{pts((x1, y0), (x1 + dx, y0 - dy), (x1 + dx, y1 - dy), (x1, y1))}"/>'
+    front = f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{length:.1f}" height="{height:.1f}" rx="3"/>'
+    holes = "".join(f'<ellipse cx="{x0 + hx * length:.1f}" cy="{y0 + hy * height:.1f}" rx="{r * f:.1f}" '
+                    f'ry="{r * f:.1f}" fill="#f9c22e" stroke="#e0a800" stroke-width="1.5"/>'
+                    for hx, hy, r in ((0.25, 0.3, 6), (0.62, 0.22, 4), (0.48, 0.58, 5), (0.2, 0.74, 4),
+                                      (0.8, 0.66, 4.5)))
+    top_holes = "".join(f'<ellipse cx="{x0 + dx * 0.5 + hx * length:.1f}" cy="{y0 - dy * 0.5:.1f}" rx="{4 * f:.1f}" '
+                        f'ry="{2 * f:.1f}" fill="#f9c22e"/>' for hx in (0.3, 0.7))
+    # The worn face: the grated bottom edge, paler and softly rough.
+    worn = ""
+    if left < 1:
+        bumps = " ".join(f"Q{x0 + length * (i + 0.5) / 6:.1f},{y1 + 3:.1f} {x0 + length * (i + 1) / 6:.1f},{y1:.1f}"
+                         for i in range(6))
+        worn = (f'<path d="M{x0:.1f},{y1 - 7 * f:.1f} L{x1:.1f},{y1 - 7 * f:.1f} L{x1:.1f},{y1:.1f} {bumps} Z" '
+                'fill="#fff3c4" fill-opacity="0.9"/>')
+    clip = f'<clipPath id="front">{front}</clipPath>'
+    return k.svg_doc(BLOCK_W, BLOCK_H, '<g filter="url(#shadow)">' + k.shaded(side, "#f6b81f", line, highlight=False)
+                     + k.shaded(top, "#ffe58a", line, highlight=False) + top_holes
+                     + k.shaded(front, k.CHEESE, line)
+                     + f'<g clip-path="url(#front)">{holes}{worn}</g>'
+                     + f'{front[:-2]} fill="none" {k.stroke(line)}/>' + '</g>', (clip,))
 
 
 def shreds_svg(seed):

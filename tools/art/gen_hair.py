@@ -148,7 +148,7 @@ STYLES = [
     (pigtails, "#ef6c00"),
     (bun, "#5d4037"),
     (mohawk, "#ec407a"),
-    (bob, "#4e342e"),
+    (bob, "#7a4a30"),
     (wavy, "#ffb300"),
     (braids, "#a1683a"),
     (top_hat, "#455a64"),

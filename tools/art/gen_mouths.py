@@ -40,7 +40,7 @@ def tongue(cx, cy, w, ow):
 
 # Each mouth is drawn around (0, 0), about 100 px wide.
 def smile(ow):
-    return line("M-40,-8 Q0,30 40,-8", ow) + line("M-44,-14 L-36,-4 M44,-14 L36,-4", ow, ow * 1.2)
+    return line("M-40,-8 Q0,30 40,-8", ow)
 
 
 def grin(ow):
@@ -69,7 +69,7 @@ def laughing(ow):
     return (filled(d, INSIDE, ow)
             + f'<path d="M-44,-10 Q0,-4 44,-10 L41,2 Q0,8 -41,2 Z" fill="{k.WHITE}"/>'
             + f'<path d="M-22,48 Q-20,26 0,26 Q20,26 22,48 Q0,54 -22,48 Z" fill="{TONGUE}"/>'
-            + filled(d, "none", ow) + line("M-58,-26 L-50,-16 M58,-26 L50,-16", ow, ow * 1.2))
+            + filled(d, "none", ow))
 
 
 def moustache(ow):

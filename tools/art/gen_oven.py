@@ -19,6 +19,8 @@ PARTS = {
 }
 CHAMBER_BOX = (215, 360, 595, 780)  # left, bottom, right, top in design points
 BUTTON_AT = PARTS["Red_Button.png"][0]
+# The red button's socket, a little wider than the button, stays clear of the closed door's right edge.
+SOCKET_RADIUS = 35
 
 
 class Frame:
@@ -67,30 +69,35 @@ def oven_svg():
         body += f.rect(x - 24, 206, x + 24, 232, 10, fill=k.OUTLINE)
     body += f.rect(133, 226, 679, 846, 40, fill="none", stroke=k.OUTLINE, stroke_width=6)
     left, bottom, right, top = CHAMBER_BOX
-    body += f.rect(left, bottom, right, top, 28, fill=CHAMBER, stroke=k.OUTLINE, stroke_width=5)
-    body += f.rect(left + 6, bottom + 6, right - 6, top - 6, 24, fill="url(#glow)")
+    # Everything inside the baking chamber is clipped to it and its outline drawn last, so no brick or
+    # element crosses the line.
+    inside = f.rect(left + 6, bottom + 6, right - 6, top - 6, 24, fill="url(#glow)")
     for row, y in enumerate(range(560, 780, 44)):
         shift = 30 if row % 2 else 0
         for x in range(left + 10 + shift, right - 40, 70):
-            body += f.rect(x, y, x + 60, y + 34, 6, fill="#6d3b24", fill_opacity="0.8")
-    body += (f'<path d="M{f.x(left + 12):.1f},{f.y(450):.1f} L{f.x(right - 12):.1f},{f.y(450):.1f}" '
-             f'stroke="{k.STEEL}" stroke-width="7" stroke-linecap="round"/>')
-    body += (f'<path d="M{f.x(left + 30):.1f},{f.y(392):.1f} q30,-14 60,0 t60,0 t60,0 t60,0 t60,0 t60,0" '
-             f'fill="none" stroke="#ffab40" stroke-width="6" stroke-linecap="round"/>')
+            inside += f.rect(x, y, x + 60, y + 34, 6, fill="#6d3b24", fill_opacity="0.8")
+    inside += (f'<path d="M{f.x(left + 12):.1f},{f.y(450):.1f} L{f.x(right - 12):.1f},{f.y(450):.1f}" '
+               f'stroke="{k.STEEL}" stroke-width="7" stroke-linecap="round"/>')
+    inside += (f'<path d="M{f.x(left + 30):.1f},{f.y(392):.1f} q30,-14 60,0 t60,0 t60,0 t60,0 t60,0" '
+               f'fill="none" stroke="#ffab40" stroke-width="6" stroke-linecap="round"/>')
+    body += f.rect(left, bottom, right, top, 28, fill=CHAMBER)
+    body += f'<g clip-path="url(#chamber)">{inside}</g>'
+    body += f.rect(left, bottom, right, top, 28, fill="none", stroke=k.OUTLINE, stroke_width=5)
     body += (f'<path d="M{f.x(215):.1f},{f.y(350):.1f} L{f.x(595):.1f},{f.y(350):.1f}" stroke="{BODY_DARK}" '
              'stroke-width="10" stroke-linecap="round"/>')
     bx, by = f.x(BUTTON_AT[0]), f.y(BUTTON_AT[1])
-    body += (f'<circle cx="{bx:.1f}" cy="{by:.1f}" r="37" fill="{BODY_DARK}" {k.stroke(5)}/>'
+    body += (f'<circle cx="{bx:.1f}" cy="{by:.1f}" r="{SOCKET_RADIUS}" fill="{BODY_DARK}" {k.stroke(5)}/>'
              + knob(bx, f.y(600), 20) + knob(bx, f.y(690), 20)
              + f'<circle cx="{bx:.1f}" cy="{f.y(520):.1f}" r="7" fill="#ffee58" {k.stroke(3)}/>')
     glow = (f'<radialGradient id="glow" cx="0.5" cy="0.95" r="0.8"><stop offset="0" stop-color="{GLOW}" '
             'stop-opacity="0.9"/><stop offset="1" stop-color="#ff7043" stop-opacity="0"/></radialGradient>')
-    return k.svg_doc(f.w, f.h, body, (glow,))
+    chamber = f'<clipPath id="chamber">{f.rect(left, bottom, right, top, 28)}</clipPath>'
+    return k.svg_doc(f.w, f.h, body, (glow, chamber))
 
 
 def closed_door_svg():
     f = Frame("Oven_Close.png")
-    edge = (208, 234, 602, 792)
+    edge = (214, 234, 596, 792)
     window = (245, 365, 565, 700)
     # The window is a hole with tinted glass, so the pizza and the flames show through it.
     frame = (f'<path fill-rule="evenodd" d="{rounded(f, *edge, 30)} {rounded(f, *window, 26)}" fill="{k.CREAM}"/>')

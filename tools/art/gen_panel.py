@@ -26,13 +26,15 @@ def panel_svg():
     board = f'<rect x="{inset}" y="{top}" width="{PANEL_W - 2 * inset}" height="{PANEL_H - top}" rx="34"/>'
     body = f'<g filter="url(#shadow)">{k.shaded(board, k.WOOD)}</g>'
     body += (f'<rect x="{inset + 12}" y="{top + 6}" width="{PANEL_W - 2 * inset - 24}" height="{PANEL_H - 20}" '
-             f'rx="26" fill="#c58a55" stroke="#8a5630" stroke-width="3"/>')
-    # The slots are wells in the board, kept inside its inner edge; the thumbnails may stand over them.
-    for x in SLOTS_X:
-        sx, sy = to_panel(x, SLOT_Y)
-        half_h = sy - (top + 10)
-        body += (f'<rect x="{sx - SLOT / 2:.1f}" y="{sy - half_h:.1f}" width="{SLOT}" height="{2 * half_h:.1f}" '
-                 f'rx="22" fill="{k.CREAM}" fill-opacity="0.55" stroke="#8a5630" stroke-width="3"/>')
+             f'rx="26" fill="#c58a55" stroke="#8a5630" stroke-width="2.5"/>')
+    # The thumbnails stand in one long tray in the board rather than in a well each: their places, set
+    # by the layout, are not evenly spaced, and separate wells showed it.
+    first, last = to_panel(SLOTS_X[0], SLOT_Y)[0], to_panel(SLOTS_X[-1], SLOT_Y)[0]
+    sy = to_panel(SLOTS_X[0], SLOT_Y)[1]
+    half_h = sy - (top + 10)
+    body += (f'<rect x="{first - SLOT / 2:.1f}" y="{sy - half_h:.1f}" width="{last - first + SLOT:.1f}" '
+             f'height="{2 * half_h:.1f}" rx="22" fill="{k.CREAM}" fill-opacity="0.55" stroke="#8a5630" '
+             'stroke-width="2.5"/>')
     body += k.highlight_blob(60, 26, 40, 6, 0.45, angle=0)
     return k.svg_doc(PANEL_W, PANEL_H, body)
 
@@ -67,13 +69,16 @@ def hair_icon(size):
 
 
 def mouth_icon(size):
-    """Big smiling lips."""
+    """A child's wide happy smile, open, with a pink tongue: red lips looked grown-up."""
     c = size / 2
-    d = (f"M{c - 40},{c - 6} Q{c - 20},{c - 22} {c},{c - 12} Q{c + 20},{c - 22} {c + 40},{c - 6} "
-         f"Q{c + 20},{c + 34} {c},{c + 34} Q{c - 20},{c + 34} {c - 40},{c - 6} Z")
-    return (k.shaded(f'<path d="{d}"/>', k.TOMATO, 5)
-            + f'<path d="M{c - 34},{c - 4} Q{c},{c + 14} {c + 34},{c - 4} Q{c},{c + 6} {c - 34},{c - 4} Z" '
-            f'fill="{k.WHITE}" {k.stroke(3)}/>' + k.highlight_blob(c - 18, c + 18, 8, 3, 0.6, angle=0))
+    d = (f"M{c - 36},{c - 12} Q{c},{c - 2} {c + 36},{c - 12} Q{c + 32},{c + 30} {c},{c + 32} "
+         f"Q{c - 32},{c + 30} {c - 36},{c - 12} Z")
+    return (f'<path d="{d}" fill="#7b1f1f"/>'
+            + f'<path d="M{c - 33},{c - 10} Q{c},{c - 1} {c + 33},{c - 10} Q{c + 31},{c + 1} {c + 28},{c + 4} '
+            f'Q{c},{c + 9} {c - 28},{c + 4} Q{c - 31},{c + 1} {c - 33},{c - 10} Z" fill="{k.WHITE}"/>'
+            + f'<path d="M{c - 18},{c + 27} Q{c - 15},{c + 12} {c},{c + 12} Q{c + 15},{c + 12} {c + 18},{c + 27} '
+            f'Q{c},{c + 35} {c - 18},{c + 27} Z" fill="#f06292"/>'
+            + f'<path d="{d}" fill="none" {k.stroke(5)}/>')
 
 
 # image, size, disc colour, icon

@@ -43,18 +43,28 @@ def pattern(kind, colour, clip):
     return f'<g clip-path="url(#{clip})" fill="{colour}">{marks}</g>'
 
 
-def glass(drink, kind, mark):
+def orange_slice(cx, cy, r):
+    """A wheel of orange hung on the rim: juice, not beer, at a glance."""
+    segments = "".join(f'<path d="M{cx},{cy} L{pb.polar((cx, cy), a, r * 0.78)[0]:.1f},'
+                       f'{pb.polar((cx, cy), a, r * 0.78)[1]:.1f}" stroke="#fff3e0" stroke-width="1.8"/>'
+                       for a in range(0, 360, 45))
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{k.ORANGE}" {k.stroke(3)}/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r * 0.8:.1f}" fill="#ffb74d" stroke="#fff3e0" stroke-width="2"/>'
+            + segments + k.highlight_blob(cx - r * 0.35, cy - r * 0.4, r * 0.2, r * 0.1, 0.8))
+
+
+def glass(drink, kind, mark, surface, garnish):
     body = "M5,20 L85,20 L76,132 Q75,136 70,136 L20,136 Q15,136 14,132 Z"
     liquid = "M10,46 L80,46 L76,130 Q75,132 70,132 L20,132 Q15,132 14,130 Z"
     return (f'<clipPath id="glass"><path d="{body}"/></clipPath>'
             f'<g filter="url(#shadow)"><path d="{body}" fill="#e3f2fd" fill-opacity="0.55"/></g>'
             f'<path d="{liquid}" fill="{drink}"/>'
             f'<path d="{liquid}" fill="url(#shade)"/>'
-            '<ellipse cx="45" cy="46" rx="35" ry="5" fill="#ffffff" fill-opacity="0.4"/>'
+            f'<ellipse cx="45" cy="46" rx="35" ry="5" fill="{surface}" fill-opacity="0.6"/>'
             f'<rect x="26" y="52" width="20" height="18" rx="5" fill="#ffffff" fill-opacity="0.6" {k.stroke(2)}/>'
             + pattern(kind, mark, "glass").replace("<g ", '<g opacity="0.55" ', 1)
             + '<path d="M14,30 L20,120" stroke="#ffffff" stroke-opacity="0.7" stroke-width="6" stroke-linecap="round"/>'
-            f'<path d="{body}" fill="none" {k.stroke()}/>')
+            f'<path d="{body}" fill="none" {k.stroke()}/>' + (orange_slice(20, 22, 14) if garnish else ""))
 
 
 def napkin(cloth, kind, mark):
@@ -102,8 +112,11 @@ def decoration(vase, kind, mark, petals):
 
 
 # Five looks per item, numbered 01 to 05; look 03 is the one the table first shows.
-GLASSES = [("#ffa726", "dots", k.WHITE), (k.PINK, "stripes", k.WHITE), (k.WATER, "stars", k.WHITE),
-           (k.PURPLE, "hearts", k.PINK), ("#9ccc65", "bubbles", k.WHITE)]
+# drink, pattern, its colour, the drink's top, an orange slice on the rim (the orange juice's: without it,
+# and under a white top, it read as beer)
+GLASSES = [("#ffa726", "dots", "#ffe0b2", "#ffcc80", True), (k.PINK, "stripes", k.WHITE, k.WHITE, False),
+           (k.WATER, "stars", k.WHITE, k.WHITE, False), (k.PURPLE, "hearts", k.PINK, k.WHITE, False),
+           ("#9ccc65", "bubbles", k.WHITE, k.WHITE, False)]
 NAPKINS = [(k.WHITE, "checks", k.TOMATO), (k.SKY, "dots", k.WHITE), (k.PINK, "hearts", k.WHITE),
            (k.CHEESE, "stripes", k.ORANGE), ("#a5d6a7", "stars", k.WHITE)]
 STRAWS = [(k.WHITE, k.TOMATO), (k.WHITE, k.SKY), (k.CHEESE, k.PINK), (k.WHITE, k.BASIL), (k.CHEESE, k.PURPLE)]

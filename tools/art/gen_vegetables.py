@@ -69,11 +69,26 @@ def mushroom_slice(colours, w):
 
 
 def pineapple_chunk(colours, w):
+    """A chunk cut from a pineapple ring, lying on its side: the ring's curved outer edge, a deeper
+    gold rim along it and fibres fanning towards the core (an upright wedge with straight ribs read
+    as a cupcake case)."""
     skin, inner = colours
-    shape = '<path d="M-18,-10 Q0,-19 18,-10 L10,16 Q0,20 -10,16 Z"/>'
-    lines = "".join(f'<path d="M{x},-10 L{x * 0.55},14" stroke="{inner}" stroke-width="{w * 0.8}" '
-                    'stroke-linecap="round"/>' for x in (-8, 0, 8))
-    return k.shaded(shape, skin, w) + lines
+    ring, outer, core, half = (30, 0), 46, 14, 27
+
+    def at(r, angle):
+        return pb.polar(ring, 180 + angle, r)
+    (ox0, oy0), (ox1, oy1) = at(outer, -half), at(outer, half)
+    (ix0, iy0), (ix1, iy1) = at(core, -half), at(core, half)
+    shape = (f'<path d="M{ox0:.1f},{oy0:.1f} A{outer},{outer} 0 0 1 {ox1:.1f},{oy1:.1f} L{ix1:.1f},{iy1:.1f} '
+             f'A{core},{core} 0 0 0 {ix0:.1f},{iy0:.1f} Z"/>')
+    (rx0, ry0), (rx1, ry1) = at(outer - 5, -half), at(outer - 5, half)
+    rim = (f'<path d="M{rx0:.1f},{ry0:.1f} A{outer - 5},{outer - 5} 0 0 1 {rx1:.1f},{ry1:.1f}" fill="none" '
+           f'stroke="{inner}" stroke-width="{w * 1.4}"/>')
+    fibres = "".join(f'<path d="M{at(outer - 10, a)[0]:.1f},{at(outer - 10, a)[1]:.1f} '
+                     f'L{at(core + 5, a)[0]:.1f},{at(core + 5, a)[1]:.1f}" stroke="{inner}" stroke-width="{w * 0.6}" '
+                     'stroke-linecap="round"/>' for a in (-16, 0, 16))
+    body = k.shaded(shape, skin, w).replace(f'{shape[:-2]} fill="none"', f'{rim}{fibres}{shape[:-2]} fill="none"', 1)
+    return f'<g transform="translate(0 -2) rotate(-28)">{body}</g>'
 
 
 def spinach_leaf_shape(colours, w):
@@ -93,17 +108,18 @@ def leaf(colours, w):
 
 
 def artichoke_heart(colours, w):
-    """A small artichoke like the one on the icon: a round bud of overlapping pointed petals on a
-    stalk stub (a plain green cap over a pale base read as an acorn)."""
+    """A halved artichoke heart: the pale heart at its base and the tender leaves rising from it in
+    nested arches to a point, on a stub of stalk (a bud of scales read as a pine cone)."""
     skin, inner = colours
     stub = f'<path d="M0,14 L0,21" stroke="{k.OUTLINE}" stroke-width="{w * 3.2}" stroke-linecap="round"/>' \
            f'<path d="M0,14 L0,21" stroke="{inner}" stroke-width="{w * 1.4}" stroke-linecap="round"/>'
-    bud = '<path d="M0,-20 C12,-16 19,-4 17,6 C15,14 8,18 0,18 C-8,18 -15,14 -17,6 C-19,-4 -12,-16 0,-20 Z"/>'
-    petals = "".join(f'<path d="M{x - 6},{y + 4} Q{x - 4},{y - 2} {x},{y - 5} Q{x + 4},{y - 2} {x + 6},{y + 4}" '
-                     f'fill="none" stroke="{inner}" stroke-width="{w * 0.8}" stroke-linecap="round" '
-                     'stroke-linejoin="round"/>'
-                     for x, y in ((-7, 10), (7, 10), (0, 6), (-8, -2), (8, -2), (0, -8)))
-    return stub + k.shaded(bud, skin, w) + petals
+    outline = "M0,-20 C9,-14 19,-4 18,5 C17,13 9,17 0,17 C-9,17 -17,13 -18,5 C-19,-4 -9,-14 0,-20 Z"
+    heart = '<path d="M-14,9 Q0,-3 14,9 Q10,16 0,16 Q-10,16 -14,9 Z" fill="#f0f4c3"/>'
+    leaves = "".join(f'<path d="M{-x},10 Q{-x},{top + 6} 0,{top} Q{x},{top + 6} {x},10" fill="none" '
+                     f'stroke="{inner}" stroke-width="{w * 0.7}" stroke-linecap="round"/>'
+                     for x, top in ((13, -14), (8, -6), (4, 0)))
+    return (stub + f'<path d="{outline}" fill="{skin}"/><path d="{outline}" fill="url(#shade)"/>' + heart + leaves
+            + f'<path d="{outline}" fill="none" {k.stroke(w)}/>' + k.highlight_blob(-8, -6, 3, 5, 0.6, 20))
 
 
 # Whole vegetables for the icons, drawn around (0, 0), about 56 px across.
@@ -130,18 +146,26 @@ def whole_mushroom(colours):
 
 
 def whole_onion(colours):
+    """An onion cut in half from tip to root: its layers nest inside one another on the cut face, a dry
+    tip above and roots below (a whole white bulb was taken for garlic)."""
     skin, inner = colours
-    body = '<path d="M0,-30 Q6,-16 20,-8 Q30,6 22,18 Q12,28 0,28 Q-12,28 -22,18 Q-30,6 -20,-8 Q-6,-16 0,-30 Z"/>'
-    lines = (f'<path d="M-2,-24 Q-18,0 -8,26 M2,-24 Q18,0 8,26 M0,-26 L0,27" fill="none" stroke="{inner}" '
-             'stroke-width="2.5" stroke-linecap="round"/>')
+    d = "M0,-30 Q6,-16 20,-8 Q30,6 22,18 Q12,28 0,28 Q-12,28 -22,18 Q-30,6 -20,-8 Q-6,-16 0,-30 Z"
+    layers = "".join(f'<path d="{d}" fill="none" stroke="{inner}" stroke-width="{2.5 / f:.2f}" '
+                     f'transform="translate(0 {26 * (1 - f):.1f}) scale({f})"/>' for f in (0.78, 0.56, 0.34))
+    core = f'<ellipse cx="0" cy="17" rx="4" ry="6" fill="{inner}"/>'
+    tip = f'<path d="M0,-29 L0,-33" {k.stroke(4)}/>'
     roots = f'<path d="M-5,29 L-7,35 M0,29 L0,36 M5,29 L7,35" {k.stroke(3)}/>'
-    return roots + k.shaded(body, skin, 4) + lines
+    return (tip + roots + f'<path d="{d}" fill="{skin}"/><path d="{d}" fill="url(#shade)"/>' + layers + core
+            + f'<path d="{d}" fill="url(#hl)"/><path d="{d}" fill="none" {k.stroke(4)}/>')
 
 
 def whole_pineapple(colours):
+    """A pineapple under a crown of broad green leaves, its skin a gold criss-cross."""
     skin, inner = colours
-    crown = "".join(f'<path d="M0,-16 Q{dx * 0.4},-30 {dx},{-34 + abs(dx) * 0.4} Q{dx * 0.2},-26 0,-16 Z" '
-                    f'fill="{k.BASIL}" {k.stroke(3.5)}/>' for dx in (-14, 14, 0))
+    crown = "".join(f'<g transform="translate(0 -12) rotate({angle})"><path d="M-5,0 Q-6,-12 0,{-length} '
+                    f'Q6,-12 5,0 Z" fill="{green}" {k.stroke(3)}/></g>'
+                    for angle, length, green in ((-52, 15, k.BASIL), (52, 15, k.BASIL), (-25, 19, "#66bb6a"),
+                                                 (25, 19, "#66bb6a"), (0, 22, k.BASIL)))
     body = '<ellipse cx="0" cy="8" rx="19" ry="25"/>'
     grid = (f'<g clip-path="url(#fruit)" stroke="{inner}" stroke-width="2.5">'
             + "".join(f'<path d="M{x},-20 l30,40 M{x},-20 l-30,40"/>' for x in range(-40, 50, 10)) + "</g>")
@@ -164,15 +188,26 @@ def whole_tomato(colours):
 
 
 def whole_artichoke(colours):
+    """A globe artichoke: a round head wrapped in broad, thick, round-tipped leaves with a hint of
+    purple at their tips, the lowest spreading out sideways, on a thick stalk."""
     skin, inner = colours
-    petals = ""
-    for row, (y, n, w) in enumerate(((14, 3, 12), (0, 4, 11), (-14, 3, 10), (-26, 1, 9))):
-        for i in range(n):
-            x = (i - (n - 1) / 2) * w * 1.4
-            petals += (f'<path d="M{x - w},{y + 8} Q{x - w},{y - 10} {x},{y - 14} Q{x + w},{y - 10} {x + w},{y + 8} '
-                       f'Q{x},{y + 4} {x - w},{y + 8} Z" fill="{skin if row % 2 else inner}" {k.stroke(3.5)}/>')
-    stem = f'<path d="M0,20 L0,32" stroke="{k.OUTLINE}" stroke-width="10" stroke-linecap="round"/>'
-    return f'<g transform="translate(0 4) scale(0.88)">{stem}{petals}</g>'
+
+    def leaf(x, y, width, height, tilt, fill):
+        return (f'<g transform="translate({x} {y}) rotate({tilt})">'
+                f'<path d="M{-width},0 Q{-width},{-height * 0.75} 0,{-height} Q{width},{-height * 0.75} {width},0 '
+                f'Q0,{height * 0.3} {-width},0 Z" fill="{fill}" {k.stroke(3)}/>'
+                f'<path d="M{-width * 0.3},{-height * 0.86} Q0,{-height * 0.98} {width * 0.3},{-height * 0.86}" '
+                f'fill="none" stroke="{k.PURPLE}" stroke-width="2" stroke-linecap="round"/></g>')
+    stem = (f'<path d="M0,18 L2,32" stroke="{k.OUTLINE}" stroke-width="11" stroke-linecap="round"/>'
+            f'<path d="M0,18 L2,32" stroke="{inner}" stroke-width="5" stroke-linecap="round"/>')
+    head = f'<ellipse cx="0" cy="0" rx="21" ry="22" fill="{inner}" {k.stroke(3.5)}/>'
+    # from the top of the head down: the nearer, lower leaves overlap the ones above them
+    rows = [leaf(0, -8, 11, 16, 0, skin),
+            leaf(-12, 2, 11, 18, -28, skin), leaf(12, 2, 11, 18, 28, skin),
+            leaf(0, 8, 13, 20, 0, inner),
+            leaf(-19, 16, 10, 16, -66, inner), leaf(19, 16, 10, 16, 66, inner),
+            leaf(-9, 19, 12, 18, -22, skin), leaf(9, 19, 12, 18, 22, skin)]
+    return f'<g transform="translate(0 -1) scale(0.95)">{stem}{head}{"".join(rows)}</g>'
 
 
 # icon image, piece image, piece drawing, whole vegetable for the icon, colours (skin, inner detail)

@@ -6,7 +6,6 @@ import math
 from tools.art import svgkit as k
 
 OIL_DEEP = "#f4a825"
-OIL_EDGE = "#c77c02"
 OIL_LIGHT = "#ffe9a8"
 
 
@@ -20,9 +19,9 @@ def wobbly(cx, cy, rx, ry, amp, lobes, phase):
     return "M" + " L".join(pts) + " Z"
 
 
-def glossy_pool(w, h, colour, light, edge, seed, ripples):
-    """A liquid pool seen from above: a softly wobbling edge in a darker shade of the liquid, a light
-    centre, a long glossy streak and, for water, ripple rings."""
+def glossy_pool(w, h, colour, light, seed, ripples):
+    """A liquid pool seen from above: a softly wobbling edge in the brown outline of every picture, a
+    light centre, a long glossy streak and, for water, ripple rings, all inside the line."""
     cx, cy, rx, ry = w / 2, h / 2, w / 2 - 5, h / 2 - 5
     body = wobbly(cx, cy, rx, ry, 0.04, 5, seed)
     gradient = (f'<radialGradient id="pool" cx="0.4" cy="0.35" r="0.65"><stop offset="0" stop-color="{light}"/>'
@@ -30,14 +29,13 @@ def glossy_pool(w, h, colour, light, edge, seed, ripples):
     rings = "".join(f'<ellipse cx="{cx + 4:.1f}" cy="{cy + 3:.1f}" rx="{rx * f:.1f}" ry="{ry * f:.1f}" fill="none" '
                     f'stroke="#ffffff" stroke-opacity="0.55" stroke-width="2"/>' for f in ripples)
     return k.svg_doc(w, h, f'<path d="{body}" fill="url(#pool)"/>' + rings
-                     + f'<path d="{body}" fill="none" stroke="{edge}" stroke-width="{k.outline_for(w) * 0.6:.2f}" '
-                       'stroke-linejoin="round"/>'
                      + k.highlight_blob(w * 0.34, h * 0.32, rx * 0.4, ry * 0.16, 0.85, -8)
-                     + k.highlight_blob(w * 0.66, h * 0.66, rx * 0.08, ry * 0.08, 0.7, 0), (gradient,))
+                     + k.highlight_blob(w * 0.66, h * 0.66, rx * 0.08, ry * 0.08, 0.7, 0)
+                     + f'<path d="{body}" fill="none" {k.stroke(k.outline_for(h))}/>', (gradient,))
 
 
 def oil_pool(w, h):
-    return glossy_pool(w, h, OIL_DEEP, OIL_LIGHT, OIL_EDGE, 2, ())
+    return glossy_pool(w, h, OIL_DEEP, OIL_LIGHT, 2, ())
 
 
 def label_box(w, h, colour, picture):

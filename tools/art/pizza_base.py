@@ -52,7 +52,7 @@ def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH, outline=k.OUTLINE_WIDTH):
     return (f'<g filter="url(#shadow)">'
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="{rim}"/></g>'
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="url(#shade)"/>'
-            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{inner}" fill="{centre}" stroke="#d7b06f" stroke-width="3"/>'
+            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{inner}" fill="{centre}" stroke="#d7b06f" stroke-width="2.5"/>'
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="url(#hl)"/>'
             f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r}" fill="none" {k.stroke(outline)}/>'
             + k.highlight_blob(cx - r * 0.5, cy - r * 0.62, r * 0.22, r * 0.07, 0.5))
@@ -61,7 +61,7 @@ def dough(cx, cy, r, rim=RAW_RIM, centre=k.DOUGH, outline=k.OUTLINE_WIDTH):
 def sauce(cx, cy, r):
     """Tomato sauce spread inside the rim, wavy at its edge, with soft darker patches and herbs."""
     body = (f'<path d="{wavy_path(cx, cy, r - 24, 3.5, 9)}" fill="{k.TOMATO}" '
-            f'stroke="{SAUCE_DARK}" stroke-width="3" stroke-linejoin="round"/>')
+            f'stroke="{SAUCE_DARK}" stroke-width="2.5" stroke-linejoin="round"/>')
     for i, (x, y) in enumerate(scatter(7, 7, r - 60, 45)):
         body += (f'<ellipse cx="{cx + x:.1f}" cy="{cy + y:.1f}" rx="16" ry="10" fill="{SAUCE_DARK}" '
                  f'fill-opacity="0.35" transform="rotate({i * 37} {cx + x:.1f} {cy + y:.1f})"/>')

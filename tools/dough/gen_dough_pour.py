@@ -5,28 +5,27 @@ import math
 import random
 
 from tools.art import svgkit as k
-from tools.art.kitchenware import OIL_EDGE, glossy_pool, oil_pool
+from tools.art.kitchenware import glossy_pool, oil_pool
 
 OIL_GOLD = "#f9c74f"
-WATER_EDGE = "#1e88e5"
 WATER_LIGHT = "#bbdefb"
 GRAIN_EDGE = "#90a4ae"
 SPARKLE = "#fff59d"
 
 
-def drop(x, y, r, colour, edge):
-    """A falling drop: round at the bottom, pointed at the top."""
+def drop(x, y, r, colour, line):
+    """A falling drop: round at the bottom, pointed at the top, its shine inside the line."""
     return (f'<path d="M{x},{y - r * 2.2:.1f} Q{x + r * 1.1:.1f},{y - r * 0.6:.1f} {x + r},{y} A{r},{r} 0 0 1 '
             f'{x - r},{y} Q{x - r * 1.1:.1f},{y - r * 0.6:.1f} {x},{y - r * 2.2:.1f} Z" fill="{colour}" '
-            f'stroke="{edge}" stroke-width="2" stroke-linejoin="round"/>'
+            f'{k.stroke(line)}/>'
             f'<circle cx="{x - r * 0.35:.1f}" cy="{y - r * 0.2:.1f}" r="{r * 0.28:.1f}" fill="#ffffff" '
             'fill-opacity="0.8"/>')
 
 
-def stream(points, colour, edge, width, drops):
-    """A falling stream of liquid that narrows as it falls, with a rim in a darker shade of the liquid
-    itself (a dark outline of even width made it a tube of toothpaste), a bright shine down one side
-    and drops breaking off at its foot."""
+def stream(points, colour, width, drops):
+    """A falling stream of liquid that narrows as it falls, in the brown line kept thin (a thick dark
+    outline of even width made it a tube of toothpaste), a bright shine down one side inside it and
+    drops breaking off at its foot."""
     (x0, y0), (cx, cy), (x1, y1) = points
     left, right = [], []
     steps = 24
@@ -47,20 +46,22 @@ def stream(points, colour, edge, width, drops):
     body = "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in outline) + " Z"
     shine = "M" + " L".join(f"{(x * 3 + rx) / 4:.1f},{(y * 3 + ry) / 4:.1f}"
                             for (x, y), (rx, ry) in list(zip(left, right))[2:-3])
-    return (f'<path d="{body}" fill="{colour}" stroke="{edge}" stroke-width="2" stroke-linejoin="round"/>'
+    line = k.outline_for(width * 2)
+    return (f'<path d="{body}" fill="{colour}"/>'
             f'<path d="{shine}" fill="none" stroke="#ffffff" stroke-width="{max(1.5, width / 6):.1f}" '
             'stroke-linecap="round" stroke-opacity="0.8"/>'
-            + "".join(drop(x, y, r, colour, edge) for x, y, r in drops))
+            f'<path d="{body}" fill="none" {k.stroke(line)}/>'
+            + "".join(drop(x, y, r, colour, line) for x, y, r in drops))
 
 
 def water_drop(frame):
     drops = [[(24, 142, 6), (56, 134, 5)], [(18, 132, 5), (58, 144, 6)]][frame]
-    return k.svg_doc(100, 160, stream([(94, 12), (50, 6 + frame * 6), (38, 128)], k.WATER, WATER_EDGE, 20, drops))
+    return k.svg_doc(100, 160, stream([(94, 12), (50, 6 + frame * 6), (38, 128)], k.WATER, 20, drops))
 
 
 def oil_drop(frame):
     drops = [[(12, 158, 4), (34, 150, 3.5)], [(14, 148, 3.5), (32, 164, 4)]][frame]
-    return k.svg_doc(60, 200, stream([(37, 8), (24 + frame * 3, 60), (22, 136)], OIL_GOLD, OIL_EDGE, 10, drops))
+    return k.svg_doc(60, 200, stream([(37, 8), (24 + frame * 3, 60), (22, 136)], OIL_GOLD, 10, drops))
 
 
 def grains(count, box, seed, draw):
@@ -70,7 +71,8 @@ def grains(count, box, seed, draw):
 
 
 def salt_grain(x, y, angle):
-    """One fine grain of salt: tiny, white, with a thin cool-grey edge."""
+    """One fine grain of salt: tiny, white, with a thin cool-grey edge (a brown one made them specks of
+    dirt)."""
     return (f'<rect x="{x - 2:.1f}" y="{y - 2:.1f}" width="4" height="4" rx="1" fill="{k.WHITE}" '
             f'stroke="{GRAIN_EDGE}" stroke-width="1.2" transform="rotate({angle:.0f} {x:.1f} {y:.1f})"/>')
 
@@ -83,14 +85,20 @@ def sparkle(x, y, size):
             f'stroke="#f9a825" stroke-width="0.8"/>')
 
 
-def sugar_crystal(x, y, angle):
-    """A sugar crystal: a small faceted diamond, white with a pale blue facet and a bright corner."""
+def sugar_cube(x, y, angle, size=13):
+    """A sugar cube seen from the front and a little above: a white face, a brighter top and a cool
+    shaded side, so it is a cube of sugar and not a gem or a bit of glass."""
+    d = size * 0.35
+    x0, y0 = x - (size + d) / 2, y - (size - d) / 2
+    x1, y1 = x0 + size, y0 + size
+    line = k.stroke(k.outline_for(size))
     return (f'<g transform="rotate({angle:.0f} {x:.1f} {y:.1f})">'
-            f'<path d="M{x},{y - 6:.1f} L{x + 5:.1f},{y} L{x},{y + 6:.1f} L{x - 5:.1f},{y} Z" fill="{k.WHITE}" '
-            f'stroke="{k.OUTLINE}" stroke-width="1.5" stroke-linejoin="round"/>'
-            f'<path d="M{x},{y - 6:.1f} L{x + 5:.1f},{y} L{x},{y + 6:.1f} Z" fill="#e3f2fd"/>'
-            f'<path d="M{x},{y - 6:.1f} L{x + 5:.1f},{y} L{x},{y + 6:.1f} L{x - 5:.1f},{y} Z" fill="none" '
-            f'stroke="{k.OUTLINE}" stroke-width="1.5" stroke-linejoin="round"/></g>')
+            f'<path d="M{x0:.1f},{y0:.1f} L{x0 + d:.1f},{y0 - d:.1f} L{x1 + d:.1f},{y0 - d:.1f} L{x1:.1f},{y0:.1f} Z" '
+            f'fill="{k.WHITE}" {line}/>'
+            f'<path d="M{x1:.1f},{y0:.1f} L{x1 + d:.1f},{y0 - d:.1f} L{x1 + d:.1f},{y1 - d:.1f} L{x1:.1f},{y1:.1f} Z" '
+            f'fill="#cfd8dc" {line}/>'
+            f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{size}" height="{size}" fill="#f1f5f8" {line}/>'
+            f'<circle cx="{x0 + size * 0.3:.1f}" cy="{y0 + size * 0.3:.1f}" r="{size * 0.12:.1f}" fill="#ffffff"/></g>')
 
 
 def salt_drop():
@@ -99,13 +107,14 @@ def salt_drop():
 
 
 def sugar_drop(frame):
-    """Sparkling sugar crystals tumbling down a diagonal from the tipped box; the second frame shifts them."""
+    """Sugar cubes tumbling down a diagonal from the tipped box, a glint now and then; the second frame
+    shifts them."""
     rnd = random.Random(11)
     body = ""
-    for i in range(9):
-        t = (i + 0.5 * frame) / 9
+    for i in range(7):
+        t = (i + 0.5 * frame) / 7
         x, y = 94 - 60 * t + rnd.uniform(-8, 8), 18 + 128 * t
-        body += sugar_crystal(x, y, rnd.uniform(0, 40) + 20 * frame)
+        body += sugar_cube(x, y, rnd.uniform(-25, 25) + 20 * frame, 11)
         if i % 3 == frame % 3:
             body += sparkle(x + 9, y - 6, 5)
     return k.svg_doc(110, 160, body)
@@ -124,23 +133,23 @@ def heap(w, h, colour, seed, specks):
 
 
 def salt_heap():
-    """A low drift of fine grains, thickest in the middle."""
+    """A low white drift of salt, outlined like any heap, with fine grains over it and along its foot."""
     rnd = random.Random(3)
-    body = ""
-    for _ in range(90):
-        x = 40 + rnd.gauss(0, 11)
-        y = 30 + rnd.gauss(0, 5)
-        body += salt_grain(min(74, max(6, x)), min(44, max(6, y)), rnd.uniform(0, 90))
+    drift = "M6,42 Q14,26 28,22 Q40,14 52,21 Q68,25 74,42 Q40,49 6,42 Z"
+    body = k.shaded(f'<path d="{drift}"/>', k.WHITE, k.outline_for(50))
+    for _ in range(40):
+        x = 40 + rnd.gauss(0, 13)
+        y = 34 + rnd.gauss(0, 5)
+        body += salt_grain(min(72, max(8, x)), min(44, max(20, y)), rnd.uniform(0, 90))
     return k.svg_doc(80, 50, body)
 
 
 def sugar_heap():
-    """A little pile of sparkling crystals."""
-    spots = ((20, 44), (32, 46), (44, 47), (56, 46), (68, 44), (26, 36), (38, 37), (50, 37), (62, 36), (32, 28),
-             (44, 28), (56, 28), (44, 19))
+    """A little stack of sugar cubes, the upper rows resting on the lower ones."""
+    rows = ((50, (13, 27, 41, 55, 69)), (37, (20, 34, 48, 62)), (24, (27, 41, 55)), (11, (41,)))
     rnd = random.Random(4)
-    return k.svg_doc(90, 64, "".join(sugar_crystal(x, y, rnd.uniform(-20, 20)) for x, y in spots)
-                     + sparkle(30, 20, 6) + sparkle(66, 26, 5) + sparkle(52, 42, 4))
+    cubes = "".join(sugar_cube(x + rnd.uniform(-1, 1), y, rnd.uniform(-6, 6)) for y, xs in rows for x in xs)
+    return k.svg_doc(90, 64, cubes + sparkle(22, 14, 6) + sparkle(74, 28, 5))
 
 
 # name, width, height, drawing
@@ -152,7 +161,7 @@ IMAGES = [
     ("Sugar_02.png", 110, 160, lambda: sugar_drop(1)),
     ("Oil_01 (1).png", 60, 200, lambda: oil_drop(0)),
     ("Oil_02 (1).png", 60, 200, lambda: oil_drop(1)),
-    ("Water_Full.png", 200, 130, lambda: glossy_pool(200, 130, k.WATER, WATER_LIGHT, WATER_EDGE, 4, (0.35, 0.62))),
+    ("Water_Full.png", 200, 130, lambda: glossy_pool(200, 130, k.WATER, WATER_LIGHT, 4, (0.35, 0.62))),
     ("flour_image.png", 150, 100, lambda: heap(150, 100, k.WHITE, 7, 6)),
     ("Salt.png", 80, 50, salt_heap),
     ("Sugar.png", 90, 64, sugar_heap),

@@ -8,7 +8,8 @@ from tools.art import svgkit as k
 from tools.art.kitchenware import wobbly
 
 DOUGH_SIDE = "#e2bf7e"
-WET = "#d8c49a"
+# Wet patches: a warm deeper dough with a glint of water on each (grey-beige ones looked dirty).
+WET = "#efcf8f"
 MIX_W, MIX_H = 240, 190
 ROLL_W, ROLL_H = 320, 300
 
@@ -25,9 +26,12 @@ def mixing(step):
     for _ in range(round(9 * (1 - t))):
         x, y = cx + rnd.uniform(-0.6, 0.6) * rx, cy + rnd.uniform(-0.5, 0.5) * ry
         lumps += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{rnd.uniform(7, 14) * (1 - t * 0.5):.1f}" fill="{k.WHITE}" fill-opacity="0.85"/>'
-    wet = "".join(f'<ellipse cx="{cx + rnd.uniform(-0.5, 0.5) * rx:.1f}" cy="{cy + rnd.uniform(-0.4, 0.4) * ry:.1f}" '
-                  f'rx="{rnd.uniform(10, 20):.1f}" ry="{rnd.uniform(6, 10):.1f}" fill="{WET}" fill-opacity="0.8"/>'
-                  for _ in range(round(5 * (1 - t))))
+    wet = ""
+    for _ in range(round(5 * (1 - t))):
+        x, y = cx + rnd.uniform(-0.5, 0.5) * rx, cy + rnd.uniform(-0.4, 0.4) * ry
+        w, h = rnd.uniform(10, 20), rnd.uniform(6, 10)
+        wet += (f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{w:.1f}" ry="{h:.1f}" fill="{WET}" fill-opacity="0.7"/>'
+                + k.highlight_blob(x - w * 0.3, y - h * 0.3, w * 0.3, h * 0.18, 0.8, -10))
     colour = k.DOUGH if step > 1 else "#f6e6c2"
     return k.svg_doc(MIX_W, MIX_H, f'<g filter="url(#shadow)"><path d="{body}" fill="{colour}"/></g>'
                      + wet + lumps

@@ -9,8 +9,7 @@ from tools.art.kitchenware import label_box
 FLOUR_EDGE = "#c8b8a0"
 
 GLASS = "#e3f2fd"
-OIL_GOLD = "#f9c74f"
-BOTTLE_GREEN = "#7cb342"
+OIL_DEEP = "#f4a825"
 SALT_BLUE = "#90caf9"
 WOOD_LIGHT = "#d9a066"
 
@@ -115,19 +114,34 @@ def sugar_picture(cx, cy):
 
 
 def oil_bottle():
-    """A tall green bottle of golden olive oil with an olive on its label."""
+    """A round-shouldered glass bottle full of golden oil, with a steel pouring spout and olives on its
+    label: clear glass showing the gold, never the tall dark bottle of wine."""
     w, h = 76, 180
-    shape = "M30,8 L46,8 L46,46 Q64,62 66,86 L66,164 Q66,174 56,174 L20,174 Q10,174 10,164 L10,86 Q12,62 30,46 Z"
-    oil = "M10,96 L66,96 L66,164 Q66,174 56,174 L20,174 Q10,174 10,164 Z"
-    return k.svg_doc(w, h, f'<g filter="url(#shadow)"><path d="{shape}" fill="{BOTTLE_GREEN}" fill-opacity="0.55"/></g>'
-                           f'<path d="{oil}" fill="{OIL_GOLD}"/>'
+    shape = ("M31,30 L45,30 L45,52 Q68,64 68,100 L68,162 Q68,174 56,174 L20,174 Q8,174 8,162 L8,100 "
+             "Q8,64 31,52 Z")
+    oil = "M13,78 Q38,70 63,78 Q66,88 66,100 L66,162 Q66,172 56,172 L20,172 Q10,172 10,162 L10,100 Q10,88 13,78 Z"
+    # the spout leans the way the bottle tips to pour, so the oil leaves from its end
+    spout = (f'<path d="M38,22 L26,6" stroke="{k.OUTLINE}" stroke-width="13" stroke-linecap="round"/>'
+             f'<path d="M38,22 L26,6" stroke="{k.STEEL}" stroke-width="6" stroke-linecap="round"/>'
+             f'<rect x="27" y="18" width="22" height="16" rx="5" fill="{k.DARK_STEEL}" {k.stroke(4)}/>')
+    olives = (f'<path d="M27,118 Q38,106 50,112" fill="none" stroke="{k.BASIL}" stroke-width="3" '
+              'stroke-linecap="round"/>'
+              f'<ellipse cx="50" cy="116" rx="6" ry="3" fill="{k.BASIL}" transform="rotate(-25 50 116)" {k.stroke(2)}/>'
+              f'<ellipse cx="30" cy="130" rx="7" ry="9" fill="#7cb342" {k.stroke(3)}/>'
+              f'<ellipse cx="45" cy="132" rx="7" ry="9" fill="#558b2f" {k.stroke(3)}/>'
+              + k.highlight_blob(28, 126, 2, 3, 0.7) + k.highlight_blob(43, 128, 2, 3, 0.7))
+    return k.svg_doc(w, h, f'<g filter="url(#shadow)"><path d="{shape}" fill="{GLASS}" fill-opacity="0.9"/></g>'
+                           f'<path d="{oil}" fill="url(#oil)"/>'
+                           f'<path d="M13,78 Q38,70 63,78" fill="none" stroke="#fff3c4" stroke-width="3" '
+                           'stroke-linecap="round"/>'
                            f'<path d="{shape}" fill="url(#shade)"/>'
-                           f'<rect x="16" y="112" width="44" height="40" rx="10" fill="{k.CREAM}" {k.stroke(3)}/>'
-                           f'<ellipse cx="38" cy="133" rx="11" ry="8" fill="{k.BASIL}" {k.stroke(3)}/>'
-                           f'<path d="M42,126 q8,-10 14,-8" fill="none" stroke="{k.BASIL}" stroke-width="4" stroke-linecap="round"/>'
-                           f'<path d="M18,90 L18,160" stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-opacity="0.6"/>'
-                           f'<path d="{shape}" fill="none" {k.stroke()}/>'
-                           f'<rect x="26" y="2" width="24" height="14" rx="4" fill="{k.TOMATO}" {k.stroke(4)}/>')
+                           f'<rect x="16" y="108" width="44" height="40" rx="10" fill="{k.CREAM}" {k.stroke(3)}/>'
+                           + olives
+                           + '<path d="M16,86 L16,160" stroke="#ffffff" stroke-width="6" stroke-linecap="round" '
+                             'stroke-opacity="0.6"/>'
+                           + spout + f'<path d="{shape}" fill="none" {k.stroke()}/>',
+                     ('<linearGradient id="oil" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffe066"/>'
+                      f'<stop offset="1" stop-color="{OIL_DEEP}"/></linearGradient>',))
 
 
 def spoon():

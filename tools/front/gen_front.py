@@ -26,7 +26,9 @@ def bar_fill(w, h, colour, stripe):
     return k.svg_doc(w, h, f'<clipPath id="groove"><rect x="{x}" y="{y}" width="{fw}" height="{fh}" rx="{fh / 2}"/></clipPath>'
                            f'<g clip-path="url(#groove)"><rect x="{x}" y="{y}" width="{fw}" height="{fh}" fill="{colour}"/>'
                            f'{stripes}<rect x="{x}" y="{y}" width="{fw}" height="{fh * 0.4}" fill="#ffffff" '
-                           'fill-opacity="0.35"/></g>')
+                           'fill-opacity="0.35"/></g>'
+                           f'<rect x="{x}" y="{y}" width="{fw}" height="{fh}" rx="{fh / 2}" fill="none" '
+                           f'{k.stroke(4)}/>')
 
 
 # --- title boards --------------------------------------------------------------------------
@@ -80,15 +82,17 @@ def badge(w, h):
 
 def chef_hat(cx, band_bottom, s):
     """A puffy white chef's hat: the puffs are outlined first and filled over, so only the
-    outer edge of their union shows."""
+    outer edge of their union shows. Its lines keep the one outline width at any scale."""
     puffs = [(-44, -60, 34), (44, -60, 34), (0, -78, 40)]
     circles = [f'<circle cx="{cx + dx * s:.1f}" cy="{band_bottom + dy * s:.1f}" r="{r * s:.1f}" fill="{k.WHITE}"' for dx, dy, r in puffs]
-    return ("".join(c + f' {k.stroke(8)}/>' for c in circles) + "".join(c + "/>" for c in circles)
+    return ("".join(c + f' {k.stroke(2 * k.OUTLINE_WIDTH)}/>' for c in circles) + "".join(c + "/>" for c in circles)
             + f'<circle cx="{cx}" cy="{band_bottom - 78 * s:.1f}" r="{40 * s:.1f}" fill="url(#hl)"/>'
             f'<rect x="{cx - 62 * s:.1f}" y="{band_bottom - 40 * s:.1f}" width="{124 * s:.1f}" height="{40 * s:.1f}" '
-            f'rx="10" fill="{k.WHITE}" {k.stroke(4)}/>'
+            f'rx="10" fill="{k.WHITE}"/>'
             f'<rect x="{cx - 62 * s:.1f}" y="{band_bottom - 40 * s:.1f}" width="{124 * s:.1f}" height="{40 * s:.1f}" '
-            'rx="10" fill="url(#shade)"/>')
+            'rx="10" fill="url(#shade)"/>'
+            f'<rect x="{cx - 62 * s:.1f}" y="{band_bottom - 40 * s:.1f}" width="{124 * s:.1f}" height="{40 * s:.1f}" '
+            f'rx="10" fill="none" {k.stroke()}/>')
 
 
 def eyes(cx, cy, gap, open_eyes):

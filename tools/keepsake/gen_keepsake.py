@@ -18,12 +18,15 @@ def flash():
 
 
 def frame_shape(x, y, w, h, window, window_size, fill):
-    """A cream instant-photo card with its dark photo window."""
+    """A cream instant-photo card with its photo window, pale and outlined, so the empty frame is light
+    (a dark window made a large brown square before the photo was in)."""
     return (f'<g filter="url(#shadow)">'
             + k.shaded(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="14"/>', fill, highlight=False)
             + '</g>'
             + f'<rect x="{x + window}" y="{y + window}" width="{window_size}" height="{window_size}" rx="6" '
-              f'fill="{k.OUTLINE}"/>')
+              f'fill="#efe4d0" {k.stroke(3)}/>'
+            + f'<rect x="{x + window}" y="{y + window}" width="{window_size}" height="{window_size}" rx="6" '
+              'fill="url(#shade)"/>')
 
 
 def photo_frame():

@@ -12,8 +12,6 @@ OREGANO = "#558b2f"
 OREGANO_LIGHT = "#7cb342"
 GARLIC = "#fffde7"
 PEPPER = "#3e2723"
-PEPPER_GRAIN = "#5d4e46"
-SAUCE_LIGHT = "#f4776b"
 SAUCE_DEEP = "#c62828"
 SAUCE_W, SAUCE_H = 250, 200
 
@@ -69,13 +67,26 @@ def minced_garlic(seed):
                      + garlic_clove(52 + rnd.uniform(-2, 2), 24, rnd.uniform(15, 35), 12))
 
 
-def pepper_grain(x, y, angle, rnd):
-    """A peppercorn: a dark round grain, outlined and with a glint, so it is food and not a speck of dirt."""
-    r = rnd.uniform(2.8, 4.2)
-    return (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{PEPPER_GRAIN}" stroke="{k.OUTLINE}" '
+# Mixed peppercorns, pink, green, cream and a soft slate: a pile of dark brown grains read as droppings.
+PEPPERCORNS = ("#f06292", "#9ccc65", "#f3e5c8", "#90a4ae")
+
+
+def pepper_grain(x, y, rnd):
+    """A peppercorn: a round grain with a glint, outlined, so it is food and not a speck of dirt."""
+    r = rnd.uniform(3.6, 4.6)
+    colour = PEPPERCORNS[rnd.randrange(len(PEPPERCORNS))]
+    return (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{colour}" stroke="{k.OUTLINE}" '
             'stroke-width="1.5"/>'
             f'<circle cx="{x - r * 0.35:.1f}" cy="{y - r * 0.35:.1f}" r="{r * 0.3:.1f}" fill="#ffffff" '
-            'fill-opacity="0.6"/>')
+            'fill-opacity="0.7"/>')
+
+
+def peppercorns(seed):
+    """A few peppercorns lying apart on the sauce, never heaped."""
+    rnd = random.Random(seed)
+    spots = ((12, 14), (30, 10), (50, 13), (62, 28), (22, 30), (41, 27), (10, 40), (31, 42), (53, 41))
+    return k.svg_doc(70, 50, "".join(pepper_grain(x + rnd.uniform(-3, 3), y + rnd.uniform(-3, 3), rnd)
+                                     for x, y in spots))
 
 
 def oregano_flake(x, y, angle, rnd):
@@ -96,29 +107,45 @@ def oregano_shower(frame):
     return k.svg_doc(140, 260, body)
 
 
-def tomato_dice(x, y, angle, size):
-    """One diced piece of tomato: red skin round a paler flesh with yellow seeds."""
-    half = size / 2
+def tomato_dice(x, y, angle, size, line=2.5):
+    """One diced piece of tomato seen a little from above: a red face with a paler rim of flesh, a
+    lighter top and a deeper side. No seeds: two pale dots on a cube made a crowd of faces."""
+    d = size * 0.3
+    x0, y0 = -(size + d) / 2, -(size - d) / 2
+    x1, y1 = x0 + size, y0 + size
+    edge = k.stroke(line)
     return (f'<g transform="translate({x:.1f} {y:.1f}) rotate({angle:.0f})">'
-            f'<rect x="{-half:.1f}" y="{-half:.1f}" width="{size:.1f}" height="{size:.1f}" rx="{size * 0.3:.1f}" '
-            f'fill="{k.TOMATO}" {k.stroke(2.5)}/>'
-            f'<rect x="{-half * 0.55:.1f}" y="{-half * 0.55:.1f}" width="{size * 0.55:.1f}" height="{size * 0.55:.1f}" '
-            f'rx="{size * 0.2:.1f}" fill="#ff8a80"/>'
-            f'<ellipse cx="{-half * 0.15:.1f}" cy="0" rx="1.6" ry="2.4" fill="{k.CHEESE}"/>'
-            f'<ellipse cx="{half * 0.25:.1f}" cy="{half * 0.1:.1f}" rx="1.6" ry="2.4" fill="{k.CHEESE}"/>'
-            + k.highlight_blob(-half * 0.55, -half * 0.6, size * 0.12, size * 0.06, 0.8) + '</g>')
+            f'<path d="M{x0:.1f},{y0:.1f} L{x0 + d:.1f},{y0 - d:.1f} L{x1 + d:.1f},{y0 - d:.1f} L{x1:.1f},{y0:.1f} Z" '
+            f'fill="#ff7961" {edge}/>'
+            f'<path d="M{x1:.1f},{y0:.1f} L{x1 + d:.1f},{y0 - d:.1f} L{x1 + d:.1f},{y1 - d:.1f} L{x1:.1f},{y1:.1f} Z" '
+            f'fill="#c62828" {edge}/>'
+            f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{size:.1f}" height="{size:.1f}" rx="{size * 0.15:.1f}" '
+            f'fill="{k.TOMATO}" {edge}/>'
+            f'<rect x="{x0 + size * 0.18:.1f}" y="{y0 + size * 0.18:.1f}" width="{size * 0.64:.1f}" '
+            f'height="{size * 0.64:.1f}" rx="{size * 0.12:.1f}" fill="none" stroke="#ff8a80" stroke-width="2"/>'
+            + k.highlight_blob(x0 + size * 0.28, y0 + size * 0.25, size * 0.14, size * 0.07, 0.8) + '</g>')
+
+
+def basil_bit(x, y, angle, size):
+    """A torn basil leaf in the sauce: green with a pale midrib."""
+    return (f'<g transform="translate({x:.1f} {y:.1f}) rotate({angle:.0f})">'
+            f'<path d="M{-size},0 Q0,{-size * 0.8} {size},0 Q0,{size * 0.8} {-size},0 Z" fill="{k.BASIL}" '
+            f'{k.stroke(2)}/>'
+            f'<path d="M{-size * 0.7},0 L{size * 0.7},0" stroke="#a5d6a7" stroke-width="1.5" stroke-linecap="round"/>'
+            '</g>')
 
 
 def tomato_pulp():
-    """Diced tomatoes in their juice filling the bowl: square red pieces with seeds, so it is tomato."""
+    """Diced tomatoes in their bright juice filling the bowl, with a few torn basil leaves."""
     w, h = 220, 180
     body = wobbly(w / 2, h / 2, 100, 80, 0.03, 6, 0.4)
     rnd = random.Random(17)
     pieces = [(62, 58), (106, 46), (150, 60), (44, 100), (88, 92), (134, 100), (176, 102), (70, 136), (116, 136),
               (158, 132)]
-    dice = "".join(tomato_dice(x + rnd.uniform(-4, 4), y + rnd.uniform(-4, 4), rnd.uniform(-30, 30),
-                               rnd.uniform(26, 32)) for x, y in pieces)
-    return k.svg_doc(w, h, k.shaded(f'<path d="{body}"/>', SAUCE_DEEP) + dice)
+    dice = "".join(tomato_dice(x + rnd.uniform(-4, 4), y + rnd.uniform(-4, 4), rnd.uniform(-25, 25),
+                               rnd.uniform(22, 26)) for x, y in pieces)
+    leaves = "".join(basil_bit(x, y, a, 9) for x, y, a in ((104, 118, -20), (40, 70, 30), (180, 70, -40)))
+    return k.svg_doc(w, h, k.shaded(f'<path d="{body}"/>', "#ef5350") + dice + leaves)
 
 
 def spiral(cx, cy, rx, ry, turns, phase):
@@ -142,21 +169,12 @@ def sauce(stage):
     bits = ""
     for _ in range(round(9 * (1 - t))):
         x, y = cx + rnd.uniform(-78, 78), cy + rnd.uniform(-58, 58)
-        r = rnd.uniform(9, 13) * (1 - 0.5 * t)
-        bits += (f'<path d="{wobbly(x + 1.5, y + 2, r, r * 0.8, 0.12, 3, 1)}" fill="{SAUCE_DEEP}"/>'
-                 f'<path d="{wobbly(x, y, r, r * 0.8, 0.12, 3, 1)}" fill="{SAUCE_LIGHT}"/>'
-                 f'<ellipse cx="{x - r * 0.2:.1f}" cy="{y:.1f}" rx="1.6" ry="2.4" fill="{k.CHEESE}" '
-                 'fill-opacity="0.8"/>')
+        bits += tomato_dice(x, y, rnd.uniform(-30, 30), rnd.uniform(15, 19) * (1 - 0.45 * t), 2)
     for _ in range(round(5 * (1 - t))):
-        bits += (f'<ellipse cx="{cx + rnd.uniform(-70, 70):.1f}" cy="{cy + rnd.uniform(-55, 55):.1f}" rx="4" ry="3" '
-                 f'fill="{GARLIC}" fill-opacity="0.9"/>')
-    for _ in range(round(8 * (1 - 0.6 * t))):
-        x, y, r = cx + rnd.uniform(-85, 85), cy + rnd.uniform(-65, 65), rnd.uniform(3, 5)
-        bits += (f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{r:.1f}" ry="{r * 0.55:.1f}" fill="{OREGANO}" '
-                 f'transform="rotate({rnd.uniform(0, 180):.0f} {x:.1f} {y:.1f})"/>')
-    for _ in range(round(8 * (1 - 0.6 * t))):
-        bits += (f'<circle cx="{cx + rnd.uniform(-85, 85):.1f}" cy="{cy + rnd.uniform(-65, 65):.1f}" r="1.8" '
-                 f'fill="{PEPPER}"/>')
+        bits += (f'<rect x="{cx + rnd.uniform(-70, 70):.1f}" y="{cy + rnd.uniform(-55, 55):.1f}" width="7" '
+                 f'height="6" rx="2" fill="{GARLIC}" stroke="{k.OUTLINE}" stroke-width="1.5"/>')
+    for _ in range(round(6 * (1 - 0.6 * t))):
+        bits += basil_bit(cx + rnd.uniform(-85, 85), cy + rnd.uniform(-65, 65), rnd.uniform(0, 180), 6)
     trail = spiral(cx + 4, cy + 2, 84, 64, 1.4 + 0.35 * stage, stage * 0.9)
     swirl = (f'<path d="{trail}" fill="none" stroke="{SAUCE_DEEP}" stroke-width="9" stroke-linecap="round" '
              f'stroke-linejoin="round" stroke-opacity="{0.15 + 0.35 * t:.2f}" transform="translate(2 3)"/>'
@@ -185,19 +203,43 @@ def tomato_plate():
                            + tomato(42, 52, 24) + tomato(86, 50, 24) + tomato(64, 62, 22))
 
 
+GARLIC_SKIN = "#fbf3e4"
+GARLIC_STREAK = "#ce93d8"
+
+
+def garlic_lobe(cx, cy, rx, ry, angle):
+    """One clove's bulge in the bulb: a plump drop narrowing to the bulb's neck."""
+    d = (f"M0,{-ry} Q{rx * 0.9},{-ry * 0.35} {rx},{ry * 0.25} Q{rx * 0.9},{ry} 0,{ry} "
+         f"Q{-rx * 0.9},{ry} {-rx},{ry * 0.25} Q{-rx * 0.9},{-ry * 0.35} 0,{-ry} Z")
+    return f'<path d="{d}" transform="translate({cx} {cy}) rotate({angle})"/>'
+
+
 def garlic():
-    """A plump garlic bulb with its cloves and a little sprout."""
+    """A garlic bulb: plump cloves bulging side by side under a papery skin with faint purple streaks,
+    a twisted papery tip and a tuft of roots, so its outline is its own and never an onion's."""
     w, h = 100, 110
-    cloves = "".join(f'<path d="M{50 + dx},{24} Q{50 + dx * 3.2},{64} {50 + dx * 1.3},{98}" fill="none" '
-                     f'stroke="{k.OUTLINE}" stroke-width="3" stroke-opacity="0.5"/>' for dx in (-12, 12))
-    bulb = "M50,18 Q60,34 80,48 Q98,64 90,86 Q82,104 50,104 Q18,104 10,86 Q2,64 20,48 Q40,34 50,18 Z"
-    # Drawn a little smaller than its box, so the roots and the shadow stay inside the picture.
-    return k.svg_doc(w, h, '<g transform="translate(50 3) scale(0.9) translate(-50 0)">'
-                           f'<path d="M50,22 L50,6 M50,10 q6,-6 10,-4" fill="none" {k.stroke(5)}/>'
-                           f'<g filter="url(#shadow)"><path d="{bulb}" fill="{GARLIC}"/></g>'
-                           f'<path d="{bulb}" fill="url(#shade)"/>' + cloves
-                           + f'<path d="{bulb}" fill="url(#hl)"/><path d="{bulb}" fill="none" {k.stroke()}/>'
-                           f'<path d="M30,100 l-4,6 M50,104 l0,6 M70,100 l4,6" {k.stroke(3)}/></g>')
+    lobes = [garlic_lobe(30, 68, 20, 28, 28), garlic_lobe(70, 68, 20, 28, -28), garlic_lobe(50, 64, 22, 33, 0)]
+    neck = '<path d="M42,40 Q46,24 50,8 Q54,24 58,40 Z"/>'
+    shapes = lobes + [neck]
+
+    def paint(shape, attrs):
+        return shape.replace("<path ", f"<path {attrs} ", 1)
+    union_line = "".join(paint(sh, f'fill="none" {k.stroke(2 * k.OUTLINE_WIDTH)}') for sh in shapes)
+    union_fill = "".join(paint(sh, f'fill="{GARLIC_SKIN}"') for sh in shapes)
+    streaks = "".join(f'<path d="M{x},{y0} Q{x + bend},{(y0 + y1) / 2} {x + bend * 0.4},{y1}" fill="none" '
+                      f'stroke="{GARLIC_STREAK}" stroke-width="2" stroke-opacity="0.6" stroke-linecap="round"/>'
+                      for x, y0, y1, bend in ((20, 88, 58, -4), (78, 88, 58, 4), (44, 92, 50, -3), (56, 92, 50, 3)))
+    # the creases between the front clove and its neighbours, inside the outer line
+    creases = ('<path d="M41,40 Q27,58 29,78 Q32,92 42,96 M59,40 Q73,58 71,78 Q68,92 58,96" fill="none" '
+               f'stroke="{k.OUTLINE}" stroke-width="2.5" stroke-linecap="round" stroke-opacity="0.8"/>')
+    twist = '<path d="M47,14 Q52,22 48,32 M53,18 Q50,26 54,36" fill="none" stroke="#d7ccc8" stroke-width="2"/>'
+    roots = "".join(f'<path d="M{50 + dx},96 q{dx * 0.5},5 {dx * 1.1},{8 - abs(dx) * 0.1}" fill="none" '
+                    f'{k.stroke(3)}/>'
+                    for dx in (-10, -5, 0, 5, 10))
+    body = (roots + '<g filter="url(#shadow)">' + union_line + union_fill + "</g>"
+            + "".join(paint(sh, 'fill="url(#shade)"') for sh in lobes) + streaks + creases + twist
+            + k.highlight_blob(40, 58, 4, 9, 0.9, 12))
+    return k.svg_doc(w, h, f'<g transform="translate(50 4) scale(0.92) translate(-50 0)">{body}</g>')
 
 
 def pepper_picture(cx, cy):
@@ -227,7 +269,7 @@ IMAGES = ([("Bowl.png", 300, 260, bowl),
            ("Oregano_Drop_01.png", 140, 260, lambda: oregano_shower(0)),
            ("Oregano_Drop_02.png", 140, 260, lambda: oregano_shower(1))]
           + [(f"Garlic_Powder_0{i}.png", 70, 50, (lambda i=i: minced_garlic(60 + i))) for i in (1, 2, 3)]
-          + [(f"Pepper_0{i}.png", 70, 50, (lambda i=i: speckle(70, 50, 70 + i, 11, pepper_grain))) for i in (1, 2, 3)]
+          + [(f"Pepper_0{i}.png", 70, 50, (lambda i=i: peppercorns(70 + i))) for i in (1, 2, 3)]
           + [(f"Parmesan_0{i}.png", 80, 60, (lambda i=i: speckle(80, 60, 80 + i, 12, oregano_flake))) for i in (1, 2, 3)]
           + [(f"Sauce_0{i}.png", SAUCE_W, SAUCE_H, (lambda i=i: sauce(i))) for i in range(1, 6)])
 
