@@ -35,9 +35,14 @@ MaskCompositor::MaskCompositor(SDL_Renderer* target) : target_(target) {
 }
 
 MaskCompositor::~MaskCompositor() {
+    clear();
+}
+
+void MaskCompositor::clear() {
     for (auto& entry : regions_) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     }
+    regions_.clear();
 }
 
 MaskCompositor::TexelBox MaskCompositor::unite(const TexelBox& p, const TexelBox& q) {
