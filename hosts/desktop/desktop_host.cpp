@@ -152,6 +152,7 @@ bool DesktopGame::start() {
     }
     // Touches before the first frame already land on the game's canvas.
     updateSurface();
+    services_.preparePhotos(driver_.canvas());
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
     // encoded and written as a PNG into the photo folder on a thread of its own; a failed write is an error line, and
     // the photo is then not kept.
     std::string keepPhoto(const engine::PhotoShot& shot) override;
+    // Makes the photos' renderer for `canvas` before the game needs it, so the finale's frame only draws.
+    void preparePhotos(engine::Size canvas) { camera_.prepare(canvas); }
     std::vector<std::string> photoNames() override;
     bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
     bool photoPicture(const std::string& name, engine::Texture& picture) override;

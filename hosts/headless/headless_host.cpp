@@ -71,6 +71,11 @@ void HeadlessHost::decodePicturesAhead(int threads) {
 void HeadlessHost::launch() {
     std::string reason;
     if (!driver_.start(pizza_kitchen_start, {}, reason)) record("error", reason);
+#ifdef PK_HAVE_SDL_RENDER
+    // As the window does: the finale's frame then only draws its photo.
+    camera_ = std::make_unique<sdl_render::PhotoCamera>(*this);
+    camera_->prepare(driver_.canvas());
+#endif
     noteRunningScene();
 }
 

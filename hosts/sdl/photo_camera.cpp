@@ -100,6 +100,12 @@ bool PhotoCamera::prepare(int width, int height, std::string& error) {
     return true;
 }
 
+void PhotoCamera::prepare(engine::Size canvas) {
+    std::string ignored;
+    const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);
+    if (width > 0 && height > 0) prepare(width, height, ignored);
+}
+
 bool PhotoCamera::shoot(const engine::DrawList& list, engine::Size canvas, engine::Rect area, engine::Texture& picture,
                         std::string& error) {
     const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);

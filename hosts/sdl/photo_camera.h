@@ -26,9 +26,11 @@ public:
     // next shot, the others go.
     bool shoot(const engine::DrawList& list, engine::Size canvas, engine::Rect area, engine::Texture& picture,
                std::string& error);
+    // Makes the surface and its renderer for `canvas` ahead, unless they are made, so that the first shot
+    // does not; a failure is left for that shot to report.
+    void prepare(engine::Size canvas);
 
 private:
-    // Makes the surface and its renderer for a canvas of `width` x `height` pixels, unless they are made.
     bool prepare(int width, int height, std::string& error);
 
     engine::AssetReader& assets_;

@@ -56,12 +56,16 @@ void TextureUploads::clear() {
     uploaded_.clear();
 }
 
+bool TextureUploads::hasPixels(const engine::Texture& texture) {
+    return texture.width > 0 && texture.height > 0 &&
+           texture.rgba.size() >= static_cast<std::size_t>(texture.width) * texture.height * 4;
+}
+
 SDL_Texture* TextureUploads::get(const engine::Texture& texture) {
     auto found = uploaded_.find(texture.id);
     if (found != uploaded_.end()) return found->second;
     SDL_Texture* uploaded = nullptr;
-    const std::size_t expected = static_cast<std::size_t>(texture.width) * texture.height * 4;
-    if (texture.width > 0 && texture.height > 0 && texture.rgba.size() >= expected) {
+    if (hasPixels(texture)) {
         uploaded = texture.opaque ? uploadOpaque(target_, texture, software_) : uploadWithAlpha(target_, texture);
         if (uploaded) SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     }

@@ -17,6 +17,8 @@ public:
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
 
+    // True when `texture` holds all its pixels, as an upload needs.
+    static bool hasPixels(const engine::Texture& texture);
     // The SDL texture of `texture`, uploaded on first use; null for an empty image.
     SDL_Texture* get(const engine::Texture& texture);
     // Lets the uploads of textures the cache dropped go.
