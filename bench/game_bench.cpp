@@ -259,8 +259,8 @@ public:
 };
 
 // The finale's photo drawn as the desktop draws it, at picture density 1 and 2 (the first argument):
-// each iteration one photo on a camera of its own, as the first photo of a game is drawn (second
-// argument 0), or on one camera kept from photo to photo (1), as every later photo.
+// each iteration one photo on a camera of its own, made at launch, as the first photo of a game is drawn
+// (second argument 0), or on one camera kept from photo to photo (1), as every later photo.
 void FinalePhoto(benchmark::State& state) {
     ShotKeepingHost host(PK_ASSETS_DIR);
     host.engine().textures().setDensity(static_cast<float>(state.range(0)));
@@ -272,7 +272,11 @@ void FinalePhoto(benchmark::State& state) {
     std::string error;
     sdl_render::PhotoCamera kept(host);
     for (auto _ : state) {
+        // Made and prepared as at launch, out of the time.
+        state.PauseTiming();
         sdl_render::PhotoCamera fresh(host);
+        fresh.prepare(host.canvas);
+        state.ResumeTiming();
         sdl_render::PhotoCamera& camera = state.range(1) == 1 ? kept : fresh;
         if (!camera.shoot(host.frame, host.canvas, host.area, picture, error)) {
             state.SkipWithError(error.c_str());
