@@ -208,6 +208,7 @@ void DesktopGame::handle(const SDL_Event& e) {
         case SDL_APP_LOWMEMORY:
             engine_.purgeUnusedTextures();
             renderer_.dropUploadedPictures();
+            services_.dropPhotoPictures();
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

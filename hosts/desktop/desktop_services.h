@@ -35,6 +35,8 @@ public:
     std::string keepPhoto(const engine::PhotoShot& shot) override;
     // Makes the photos' renderer for `canvas` before the game needs it, so the finale's frame only draws.
     void preparePhotos(engine::Size canvas) { camera_.prepare(canvas); }
+    // Frees the pictures the photos' renderer kept (a memory warning).
+    void dropPhotoPictures() { camera_.dropPictures(); }
     std::vector<std::string> photoNames() override;
     bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
     bool photoPicture(const std::string& name, engine::Texture& picture) override;

@@ -106,6 +106,10 @@ void PhotoCamera::prepare(engine::Size canvas) {
     if (width > 0 && height > 0) prepare(width, height, ignored);
 }
 
+void PhotoCamera::dropPictures() {
+    if (renderer_) renderer_->dropUploadedPictures();
+}
+
 bool PhotoCamera::shoot(const engine::DrawList& list, engine::Size canvas, engine::Rect area, engine::Texture& picture,
                         std::string& error) {
     const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);

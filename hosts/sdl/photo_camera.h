@@ -29,6 +29,8 @@ public:
     // Makes the surface and its renderer for `canvas` ahead, unless they are made, so that the first shot
     // does not; a failure is left for that shot to report.
     void prepare(engine::Size canvas);
+    // Frees the pictures kept from the last shot (a memory warning); the next shot uploads what it needs.
+    void dropPictures();
 
 private:
     bool prepare(int width, int height, std::string& error);
