@@ -21,7 +21,7 @@ public:
     // `verbose` the debug and platform log lines go to standard output; without, nowhere, since a player
     // has no use for a line per touch.
     DesktopServices(engine::AssetReader& assets, std::filesystem::path photos, bool verbose)
-        : assets_(assets), photos_(std::move(photos)), verbose_(verbose), camera_(assets) {}
+        : photos_(std::move(photos)), verbose_(verbose), camera_(assets) {}
 
     void debugLog(const std::string& line) override;
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
@@ -42,7 +42,6 @@ public:
     bool photoPicture(const std::string& name, engine::Texture& picture) override;
 
 private:
-    engine::AssetReader& assets_;
     files::PhotoFolder photos_;
     bool verbose_;
     sdl_render::PhotoCamera camera_;
