@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <engine/draw_list.h>
+#include <engine/photo.h>
+#include <hosts/sdl/photo_camera.h>
 #include <hosts/sdl/renderer.h>
 
 #include <algorithm>
@@ -240,6 +242,50 @@ void SoftwareFrameOfFinaleAsBefore(benchmark::State& state) {
     softwareFrameAt(state, 151, state.range(0) == 1 ? 8.0 : 0.0, Path::AsBefore);
 }
 BENCHMARK(SoftwareFrameOfFinaleAsBefore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The host of a game that keeps a copy of the finale's photo shot, to draw it again and again.
+class ShotKeepingHost : public headless::HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    std::string keepPhoto(const engine::PhotoShot& shot) override {
+        frame = shot.frame;
+        canvas = shot.canvas;
+        area = shot.area;
+        return HeadlessHost::keepPhoto(shot);
+    }
+    engine::DrawList frame;
+    engine::Size canvas;
+    engine::Rect area;
+};
+
+// The finale's photo drawn as the desktop draws it, at picture density 1 and 2 (the first argument):
+// each iteration one photo on a camera of its own, made at launch, as the first photo of a game is drawn
+// (second argument 0), or on one camera kept from photo to photo (1), as every later photo.
+void FinalePhoto(benchmark::State& state) {
+    ShotKeepingHost host(PK_ASSETS_DIR);
+    host.engine().textures().setDensity(static_cast<float>(state.range(0)));
+    host.launch();
+    playFullGame(
+        host, fullGame(), [](double) {}, 150);
+    host.advanceFrames(1);
+    engine::Texture picture;
+    std::string error;
+    sdl_render::PhotoCamera kept(host);
+    for (auto _ : state) {
+        // Made and prepared as at launch, out of the time.
+        state.PauseTiming();
+        sdl_render::PhotoCamera fresh(host);
+        fresh.prepare(host.canvas);
+        state.ResumeTiming();
+        sdl_render::PhotoCamera& camera = state.range(1) == 1 ? kept : fresh;
+        if (!camera.shoot(host.frame, host.canvas, host.area, picture, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    state.counters["commands"] = static_cast<double>(host.frame.size());
+}
+BENCHMARK(FinalePhoto)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

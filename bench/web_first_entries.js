@@ -2,7 +2,11 @@
 // screen for the first time, at devicePixelRatio 1 and 2 (median of RUNS fresh pages), the longest task
 // the page ran meanwhile, and the game's memory once every screen has been opened. Prints one table.
 // Usage (after the web build and the browser suite's npm install, which gives playwright-core):
-//   NODE_PATH=build/tests/web/node_modules node bench/web_first_entries.js [TEST_SITE_DIR] [RUNS]
+//   NODE_PATH=build/tests/web/node_modules node bench/web_first_entries.js [TEST_SITE_DIR] [RUNS] [gpu]
+// Headless Chromium with no graphics card composites the page in software, and then reads the whole WebGL
+// canvas back to the CPU in the commit of every frame that drew (40-70 ms at devicePixelRatio 2, on the
+// page's main thread): `gpu` composites on SwiftShader's GPU instead, as a device with a graphics card
+// composites, which never reads the canvas back.
 'use strict';
 const path = require('node:path');
 
@@ -10,6 +14,9 @@ process.env.PK_SITE_DIR = process.env.PK_SITE_DIR || path.resolve(process.argv[2
 const {siteDir, serve, launchBrowser, newGamePage} = require('../tests/web/harness.js');
 
 const kRuns = Number(process.argv[3] || 5);
+const kGpuCompositing = process.argv[4] === 'gpu';
+const kGpuArgs = ['--ignore-gpu-blocklist', '--enable-gpu-compositing', '--use-angle=swiftshader',
+                  '--enable-unsafe-swiftshader'];
 // In the order a game meets them, after the splash.
 const kScreens = ['Main_Screen', 'Choose_Dough_Play_Area', 'make_a_source_play_area', 'Loading_Ad_Screen',
                   'Add_Sauce_4_play_area', 'Pizza_Wall'];
@@ -55,7 +62,7 @@ function median(values) {
 (async () => {
     const server = await serve(siteDir);
     const origin = `http://127.0.0.1:${server.address().port}`;
-    const browser = await launchBrowser();
+    const browser = await launchBrowser(kGpuCompositing ? kGpuArgs : []);
     const rows = [];
     for (const density of [1, 2]) {
         const runs = [];
@@ -68,7 +75,8 @@ function median(values) {
     }
     await browser.close();
     server.close();
-    console.log(`${siteDir}, median of ${kRuns}, load average ${require('node:os').loadavg()[0].toFixed(1)}`);
+    const compositing = kGpuCompositing ? 'GPU compositing' : 'software compositing';
+    console.log(`${siteDir}, ${compositing}, median of ${kRuns}, load average ${require('node:os').loadavg()[0].toFixed(1)}`);
     console.log('| Figure | devicePixelRatio | Measured |\n|---|---|---|');
     for (const row of rows) console.log(`| ${row.join(' | ')} |`);
 })().catch((error) => {

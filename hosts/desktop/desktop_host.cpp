@@ -156,6 +156,7 @@ bool DesktopGame::start() {
     }
     // Touches before the first frame already land on the game's canvas.
     updateSurface();
+    services_.preparePhotos(driver_.canvas());
     return true;
 }
 
@@ -219,6 +220,7 @@ void DesktopGame::handle(const SDL_Event& e) {
         case SDL_APP_LOWMEMORY:
             engine_.purgeUnusedTextures();
             renderer_.dropUploadedPictures();
+            services_.dropPhotoPictures();
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

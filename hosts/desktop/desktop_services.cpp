@@ -1,6 +1,5 @@
 #include <engine/photo.h>
 #include <hosts/desktop/desktop_services.h>
-#include <hosts/sdl/software_screenshot.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +38,7 @@ std::string DesktopServices::keepPhoto(const engine::PhotoShot& shot) {
     }
     engine::Texture picture;
     std::string reason;
-    if (!sdl_render::renderPicture(shot.frame, shot.canvas, assets_, shot.area, picture, reason)) {
+    if (!camera_.shoot(shot.frame, shot.canvas, shot.area, picture, reason)) {
         error("cannot render a photo: " + reason);
         return "";
     }

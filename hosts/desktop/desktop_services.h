@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hosts/files/photo_album.h"
+#include "hosts/sdl/photo_camera.h"
 #include "hosts/software/photo_encoder.h"
 
 namespace desktop {
@@ -20,7 +21,7 @@ public:
     // `verbose` the debug and platform log lines go to standard output; without, nowhere, since a player
     // has no use for a line per touch.
     DesktopServices(engine::AssetReader& assets, std::filesystem::path photos, bool verbose)
-        : assets_(assets), photos_(std::move(photos)), verbose_(verbose) {}
+        : photos_(std::move(photos)), verbose_(verbose), camera_(assets) {}
 
     void debugLog(const std::string& line) override;
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
@@ -28,17 +29,22 @@ public:
     void error(const std::string& sentence) override;
     // A children's game never opens a browser: the request is only written down.
     void openURL(const std::string& text) override;
-    // Drawn with SDL's software renderer, named at once, and encoded and written as a PNG into the photo
-    // folder on a thread of its own; a failed write is an error line, and the photo is then not kept.
+    // Drawn with SDL's software renderer (one kept from photo to photo, with the pictures it drew), named at once, and
+    // encoded and written as a PNG into the photo folder on a thread of its own; a failed write is an error line, and
+    // the photo is then not kept.
     std::string keepPhoto(const engine::PhotoShot& shot) override;
+    // Makes the photos' renderer for `canvas` before the game needs it, so the finale's frame only draws.
+    void preparePhotos(engine::Size canvas) { camera_.prepare(canvas); }
+    // Frees the pictures the photos' renderer kept (a memory warning).
+    void dropPhotoPictures() { camera_.dropPictures(); }
     std::vector<std::string> photoNames() override;
     bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
     bool photoPicture(const std::string& name, engine::Texture& picture) override;
 
 private:
-    engine::AssetReader& assets_;
     files::PhotoFolder photos_;
     bool verbose_;
+    sdl_render::PhotoCamera camera_;
     // Last, so that it finishes writing before the folder goes.
     software_render::PhotoEncoder encoder_;
 };

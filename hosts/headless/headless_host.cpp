@@ -18,7 +18,7 @@
 #include "hosts/headless/script_text.h"
 #include "hosts/software/picture.h"
 #ifdef PK_HAVE_SDL_RENDER
-#include "hosts/sdl/software_screenshot.h"
+#include "hosts/sdl/photo_camera.h"
 #endif
 
 namespace headless {
@@ -72,6 +72,11 @@ void HeadlessHost::decodePicturesAhead(int threads) {
 void HeadlessHost::launch() {
     std::string reason;
     if (!driver_.start(pizza_kitchen_start, {}, reason)) record("error", reason);
+#ifdef PK_HAVE_SDL_RENDER
+    // As the window does: the finale's frame then only draws its photo.
+    camera_ = std::make_unique<sdl_render::PhotoCamera>(*this);
+    camera_->prepare(driver_.canvas());
+#endif
     noteRunningScene();
 }
 
@@ -156,7 +161,8 @@ bool HeadlessHost::renderPicture(const engine::DrawList& frame, engine::Size can
                                  engine::Texture& picture, std::string& error) {
     // Without SDL our own software path draws: other pixels, the same pictures to the game.
 #ifdef PK_HAVE_SDL_RENDER
-    return sdl_render::renderPicture(frame, canvas, *this, area, picture, error);
+    if (!camera_) camera_ = std::make_unique<sdl_render::PhotoCamera>(*this);
+    return camera_->shoot(frame, canvas, area, picture, error);
 #else
     return software_render::renderPicture(frame, canvas, *this, area, picture, error);
 #endif

@@ -18,6 +18,10 @@
 #include "hosts/files/photo_album.h"
 #include "hosts/software/photo_encoder.h"
 
+namespace sdl_render {
+class PhotoCamera;
+}
+
 namespace headless {
 
 // One trace line: "T KIND TEXT" with T the game time in seconds.
@@ -119,7 +123,7 @@ public:
 private:
     void deliver(engine::TouchPhase phase, float x, float y, int finger);
     // Draws `frame` on `canvas` and cuts its part `area` as an opaque picture: with SDL's software
-    // renderer where there is SDL, else with our own.
+    // renderer where there is SDL (one kept for the run, with the pictures it drew last), else with our own.
     bool renderPicture(const engine::DrawList& frame, engine::Size canvas, engine::Rect area, engine::Texture& picture,
                        std::string& error);
     // One error line the first time a sound or music file (`what`) is missing from the assets.
@@ -140,6 +144,9 @@ private:
     std::unique_ptr<engine::DecodedPictures> pictureWorkers_;
     engine::FrameDriver driver_;
     std::vector<std::string> soundsChecked_;
+#ifdef PK_HAVE_SDL_RENDER
+    std::unique_ptr<sdl_render::PhotoCamera> camera_;
+#endif
     files::PhotoShelf photos_;
     // Why the last photo's bytes could not be made; traced by the next look at the shelf, on this thread.
     std::string encodeFailure_;

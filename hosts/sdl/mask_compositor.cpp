@@ -35,9 +35,14 @@ MaskCompositor::MaskCompositor(SDL_Renderer* target) : target_(target) {
 }
 
 MaskCompositor::~MaskCompositor() {
+    clear();
+}
+
+void MaskCompositor::clear() {
     for (auto& entry : regions_) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     }
+    regions_.clear();
 }
 
 MaskCompositor::TexelBox MaskCompositor::unite(const TexelBox& p, const TexelBox& q) {
@@ -87,13 +92,18 @@ void MaskCompositor::composite(Region& r, const engine::DrawCommand& c, const Te
     const engine::Affine maskToLocal = inverse(c.transform).then(inverse(c.maskTransform));
     const bool hasPicture = picture.width > 0 && picture.height > 0 && c.size.width > 0 && c.size.height > 0 &&
                             picture.rgba.size() >= static_cast<std::size_t>(picture.width) * picture.height * 4;
+    const engine::Affine& m = maskToLocal;
     for (int my = box.y1 - 1; my >= box.y0; --my) {
         auto* row = static_cast<std::uint8_t*>(pixels) + static_cast<std::size_t>(box.y1 - 1 - my) * pitch;
+        const std::uint8_t* coverages = &mask.coverage[static_cast<std::size_t>(my) * mask.width];
+        // The row's share of maskToLocal.apply, once: the sums below are the very ones apply() makes.
+        const float y = my + 0.5f, rowX = m.c * y, rowY = m.d * y;
         for (int mx = box.x0; mx < box.x1; ++mx, row += 4) {
             std::memset(row, 0, 4);
-            const std::uint8_t coverage = mask.coverage[static_cast<std::size_t>(my) * mask.width + mx];
+            const std::uint8_t coverage = coverages[mx];
             if (coverage == 0 || !hasPicture) continue;
-            const engine::Vec2 local = maskToLocal.apply({mx + 0.5f, my + 0.5f});
+            const float x = mx + 0.5f;
+            const engine::Vec2 local{m.a * x + rowX + m.tx, m.b * x + rowY + m.ty};
             if (local.x < 0 || local.y < 0 || local.x > c.size.width || local.y > c.size.height) continue;
             const float u = c.source.x + local.x / c.size.width * c.source.width;
             const float v = c.source.y + (c.size.height - local.y) / c.size.height * c.source.height;

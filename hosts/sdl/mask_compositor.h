@@ -25,6 +25,8 @@ public:
     void draw(const engine::DrawCommand& command, const engine::CanvasMapping& mapping, std::uint64_t frame);
     // Forgets regions not drawn this frame (their mask may be gone).
     void sweep(std::uint64_t frame);
+    // Forgets every region: a mask may come back at the address of one that went.
+    void clear();
     // Texels composited so far, over all regions.
     std::size_t texelsUpdated() const { return texelsUpdated_; }
 

@@ -114,11 +114,13 @@ void Renderer::fillBands(const SDL_Rect& canvas) {
 
 void Renderer::drawImage(const engine::DrawCommand& c, const engine::CanvasMapping& mapping) {
     if (!c.texture || c.texture->width <= 0 || c.texture->height <= 0) return;
-    SDL_Texture* texture = uploads_.get(*c.texture);
-    if (!texture) return;
+    if (!TextureUploads::hasPixels(*c.texture)) return;
+    // On a software surface our own fillers read the picture itself: it is uploaded only if SDL draws it.
+    SDL_Texture* texture = softwareSurface_ ? nullptr : uploads_.get(*c.texture);
+    if (!texture && !softwareSurface_) return;
     const float w = static_cast<float>(c.texture->width), h = static_cast<float>(c.texture->height);
     const TextureArea area{c.source.x / w, c.source.y / h, c.source.maxX() / w, c.source.maxY() / h};
-    const SoftwareFill fill{softwareSurface_, c.texture, clip_};
+    const SoftwareFill fill{softwareSurface_, c.texture, clip_, &uploads_};
     drawTexturedQuad(target_, texture, c.transform, c.size, area, c.color, blendOf(c), mapping,
                      softwareSurface_ ? &fill : nullptr, batching_ ? &batch_ : nullptr);
 }

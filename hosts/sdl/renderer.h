@@ -28,6 +28,10 @@ public:
     void setBandColor(engine::Color color) { bandColor_ = color; }
     // Lets the uploads of textures the engine's cache dropped go (engine::TextureCache::takeForgotten).
     void release(const std::vector<std::uint64_t>& textureIds) { uploads_.release(textureIds); }
+    // Lets go the uploads of every texture but those of `textureIds`.
+    void keepUploadsOf(const std::vector<std::uint64_t>& textureIds) { uploads_.keepOnly(textureIds); }
+    // Forgets the masked pictures composited so far: the next frame composites them afresh.
+    void forgetMaskedPictures() { masks_.clear(); }
     // Frees the pictures uploaded so far (a memory warning); the next frame uploads what it draws.
     void dropUploadedPictures() { uploads_.clear(); }
     // The XRGB8888 surface a software renderer draws on: turned pictures are then filled straight into it,

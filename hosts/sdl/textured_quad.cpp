@@ -98,7 +98,13 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
         return;
     }
     if (batch != nullptr) batch->flush();
-    SDL_SetTextureBlendMode(texture, blend);
+    const auto sdlTexture = [&]() -> SDL_Texture* {
+        if (texture == nullptr && fill != nullptr && fill->uploads != nullptr && fill->picture != nullptr) {
+            texture = fill->uploads->get(*fill->picture);
+        }
+        if (texture != nullptr) SDL_SetTextureBlendMode(texture, blend);
+        return texture;
+    };
     if (upright) {
         UprightCopy copy{};
         if (fill != nullptr && fill->picture != nullptr &&
@@ -107,11 +113,11 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
             blitUprightCopy(fill->surface, fill->clip, *fill->picture, copy, tint, blend == SDL_BLENDMODE_ADD);
             return;
         }
-        SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);
+        if (sdlTexture() != nullptr) SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 6);
         return;
     }
     if (turnedByWholeQuarters(vertices)) {
-        drawQuarterTurned(target, texture, vertices, area, color);
+        if (sdlTexture() != nullptr) drawQuarterTurned(target, texture, vertices, area, color);
         return;
     }
     if (fill != nullptr && fill->picture != nullptr && canFillTurned(fill->surface)) {
@@ -120,6 +126,7 @@ void drawTexturedQuad(SDL_Renderer* target, SDL_Texture* texture, const engine::
         fillTurned(fill->surface, fill->clip, *fill->picture, vertices, tint, blend == SDL_BLENDMODE_ADD);
         return;
     }
+    if (sdlTexture() == nullptr) return;
     // SDL's software renderer turns a quad that looks like an upright rectangle into a plain copy and
     // loses a quarter turn's texture coordinates; one triangle per call keeps it from guessing.
     SDL_RenderGeometry(target, texture, vertices, 4, kIndices, 3);

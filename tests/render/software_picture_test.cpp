@@ -1,6 +1,7 @@
 #include <engine/label.h>
 #include <engine/scene.h>
 #include <gtest/gtest.h>
+#include <hosts/sdl/photo_camera.h>
 #include <hosts/sdl/software_screenshot.h>
 
 #include <algorithm>
@@ -86,6 +87,33 @@ TEST(SoftwarePicture, DrawsWhatSdlDraws) {
     }
     EXPECT_GT(inked, 700 * 900 / 10);
     EXPECT_LT(far, 700 * 900 / 100) << "pixels more than 24 levels from SDL's";
+}
+
+// The desktop and the replay tool keep one camera for every photo, with the pictures it drew last: a
+// later shot must come out as a fresh camera draws it, though a picture went and a new mask came at
+// the old one's address with as many dots and the same last one.
+TEST(PhotoCamera, AKeptCameraDrawsALaterShotAsAFreshOne) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Frame frame;
+    const engine::Rect area{20, 100, 700, 900};
+    std::string error;
+    sdl_render::PhotoCamera kept(frame.host.host);
+    engine::Texture first, later, fresh;
+    ASSERT_TRUE(kept.shoot(frame.list, kCanvas, area, first, error)) << error;
+
+    const engine::Texture blue = solidTexture(6, 100, 100, {0, 0, 255, 255});
+    for (engine::DrawCommand& c : frame.list) {
+        if (c.texture == &frame.red) c.texture = &blue;
+    }
+    frame.mask = {};
+    addDot(frame.mask, {540, 300}, 40);
+    addDot(frame.mask, {620, 380}, 30);
+    ASSERT_TRUE(kept.shoot(frame.list, kCanvas, area, later, error)) << error;
+    sdl_render::PhotoCamera camera(frame.host.host);
+    ASSERT_TRUE(camera.shoot(frame.list, kCanvas, area, fresh, error)) << error;
+
+    EXPECT_NE(first.rgba, later.rgba);
+    EXPECT_EQ(later.rgba, fresh.rgba);
 }
 
 TEST(SoftwarePicture, RefusesAnAreaOffTheCanvas) {
