@@ -5,7 +5,6 @@
 #include <engine/trig.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "screens/controls.h"
 #include "screens/grownup_settings.h"
@@ -16,17 +15,17 @@ namespace {
 
 using engine::Vec2;
 
-// The idle bob: a slow breath up and down.
-constexpr double kBobSeconds = 2.4;
-constexpr float kBobHeight = 4.0f;
-// The hop that goes with each reaction.
-constexpr double kHopSeconds = 0.36;
-constexpr float kHopHeight = 18.0f;
-// Small steps while coming in, so the entrance reads as a walk rather than a slide.
-constexpr double kStepSeconds = 0.25;
-constexpr float kStepHeight = 7.0f;
-
 constexpr double kPi = 3.14159265358979323846;
+
+// The idle breath: a slow stretch up and back.
+constexpr double kBreathSeconds = 2.4;
+constexpr double kBreathStretch = 0.02;
+// The bounce that goes with each reaction: a stretch up, then a squash, then still.
+constexpr double kBounceSeconds = 0.45;
+constexpr double kBounceStretch = 0.1;
+// The waddle while coming in, so the entrance reads as a walk rather than a slide.
+constexpr double kStepSeconds = 0.3;
+constexpr double kWaddleDegrees = 4.0;
 
 // Starts fast and settles where it goes.
 double easeOut(double t) {
@@ -63,14 +62,16 @@ std::unique_ptr<Character> Character::create(const std::string& name, const std:
 
 void Character::enter(Vec2 from, Vec2 at, double seconds) {
     calm_ = kitchen::grownupSettings().calmMotion;
+    restScaleX_ = scaleX();
+    restScaleY_ = scaleY();
     from_ = from;
     at_ = at;
     entrySeconds_ = seconds;
     entered_ = 0.0;
     entering_ = seconds > 0.0;
     arrived_ = false;
-    setOpacity(calm_ ? 0 : 255);
-    setPosition(placeNow());
+    setOpacity(calm_ && entering_ ? 0 : 255);
+    move();
     if (!entering_) arrive();
 }
 
@@ -79,16 +80,26 @@ void Character::standAt(Vec2 at) {
 }
 
 void Character::react(const Reaction& reaction) {
-    pose_->setImage(reaction.pose);
-    holdLeft_ = reaction.holdSeconds;
+    showPose(reaction);
     pendingSound_ = reaction.sound;
-    lastReaction_ = reaction.name;
-    bounce();
     engine::Engine::get().services().characterReacted(reaction.name);
 }
 
+void Character::join(const Reaction& reaction) {
+    showPose(reaction);
+}
+
+void Character::showPose(const Reaction& reaction) {
+    pose_->setImage(reaction.pose);
+    holdLeft_ = reaction.holdSeconds;
+    laterPose_ = reaction.laterPose;
+    laterAfter_ = reaction.holdSeconds / 2;
+    lastReaction_ = reaction.name;
+    bounce();
+}
+
 void Character::bounce() {
-    if (!kitchen::grownupSettings().calmMotion) hopLeft_ = kHopSeconds;
+    if (!kitchen::grownupSettings().calmMotion) bounceLeft_ = kBounceSeconds;
 }
 
 void Character::tick(float dt) {
@@ -107,18 +118,23 @@ void Character::tick(float dt) {
     } else {
         idleClock_ += dt;
     }
-    if (hopLeft_ > 0.0) hopLeft_ = std::max(0.0, hopLeft_ - dt);
+    bounceLeft_ = std::max(0.0, bounceLeft_ - dt);
     if (holdLeft_ > 0.0) {
         holdLeft_ -= dt;
+        if (laterPose_ != nullptr && holdLeft_ <= laterAfter_) {
+            pose_->setImage(laterPose_);
+            laterPose_ = nullptr;
+        }
         if (holdLeft_ <= 0.0) pose_->setImage(idleImage_);
     }
-    setPosition(placeNow());
+    move();
 }
 
 void Character::arrive() {
     entering_ = false;
     arrived_ = true;
     setOpacity(255);
+    setRotation(0);
     if (onArrived_) {
         // Called once: what it starts may set another.
         auto then = std::move(onArrived_);
@@ -127,18 +143,23 @@ void Character::arrive() {
     }
 }
 
-Vec2 Character::placeNow() const {
-    if (calm_) return at_;
-    Vec2 place = at_;
-    if (entering_) {
-        const double t = easeOut(std::min(1.0, entered_ / entrySeconds_));
-        place = from_ + (at_ - from_) * static_cast<float>(t);
-        place.y += kStepHeight * static_cast<float>(std::abs(engine::sin(kPi * entered_ / kStepSeconds)));
+void Character::move() {
+    if (calm_ || !entering_) {
+        setPosition(at_);
     } else {
-        place.y += kBobHeight * static_cast<float>(engine::sin(2.0 * kPi * idleClock_ / kBobSeconds));
+        const double t = easeOut(std::min(1.0, entered_ / entrySeconds_));
+        setPosition(from_ + (at_ - from_) * static_cast<float>(t));
+        setRotation(static_cast<float>(kWaddleDegrees * engine::sin(kPi * entered_ / kStepSeconds)));
     }
-    if (hopLeft_ > 0.0) place.y += kHopHeight * static_cast<float>(engine::sin(kPi * hopLeft_ / kHopSeconds));
-    return place;
+    double stretch = 0.0;
+    if (!calm_) {
+        stretch = kBreathStretch * engine::sin(2.0 * kPi * idleClock_ / kBreathSeconds);
+        // Up, then a smaller squash, then still.
+        const double bounced = 1.0 - bounceLeft_ / kBounceSeconds;
+        if (bounceLeft_ > 0.0) stretch += kBounceStretch * engine::sin(2.0 * kPi * bounced) * (1.0 - bounced);
+    }
+    setScaleX(restScaleX_ * static_cast<float>(1.0 - stretch / 2));
+    setScaleY(restScaleY_ * static_cast<float>(1.0 + stretch));
 }
 
 std::vector<const Character*> charactersUnder(const engine::Node& root) {

@@ -1,5 +1,5 @@
 // A character on the virtual clock: its entrance, its reactions (trace, sound a frame later, the pose
-// held and then idle again), taps, and hiding while covered; calm motion fades it in instead.
+// held and then idle again, a later pose, joining in), taps, and hiding while covered; calm motion fades it in instead.
 #include "screens/characters/character.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +42,17 @@ TEST_F(CharacterTest, WalksInFromItsSideAndStandsWhereItCameTo) {
     EXPECT_LT(kid->position().x, 200);
     host.advanceFrames(31);
     EXPECT_TRUE(kid->arrived());
-    // Idling bobs it a little about where it stands, never away from it.
+    EXPECT_EQ(kid->rotation(), 0);
+    // Idling breathes about its anchor, never away from where it stands.
+    bool breathed = false;
     for (int frame = 0; frame < 300; ++frame) {
         host.advanceFrames(1);
         EXPECT_EQ(kid->position().x, 200);
-        EXPECT_NEAR(kid->position().y, 600, 4.01);
+        EXPECT_EQ(kid->position().y, 600);
+        EXPECT_NEAR(kid->scaleY(), 1.0, 0.021);
+        breathed = breathed || kid->scaleY() > 1.01f;
     }
+    EXPECT_TRUE(breathed);
 }
 
 TEST_F(CharacterTest, AReactionTracesAtOnceSoundsOnTheNextFrameAndGoesBackToIdle) {
@@ -63,6 +68,20 @@ TEST_F(CharacterTest, AReactionTracesAtOnceSoundsOnTheNextFrameAndGoesBackToIdle
     host.advanceFrames(2);
     EXPECT_EQ(kid->pose()->imageName(), "Home_Button.png");
     EXPECT_EQ(host.traceTexts("sound").size(), 1u);
+}
+
+TEST_F(CharacterTest, AJoinedReactionIsSilentAndUntracedAndALaterPoseTakesTheHoldsSecondHalf) {
+    const characters::Reaction puzzled = {"puzzled_1", "Next_Buttton.png", "Change_Sound.mp3", 2.0, "More (1).png"};
+    kid->standAt({300, 600});
+    kid->join(puzzled);
+    host.advanceFrames(59);
+    EXPECT_EQ(kid->pose()->imageName(), "Next_Buttton.png");
+    host.advanceFrames(2);
+    EXPECT_EQ(kid->pose()->imageName(), "More (1).png");
+    host.advanceFrames(60);
+    EXPECT_EQ(kid->pose()->imageName(), "Home_Button.png");
+    EXPECT_TRUE(host.traceTexts("reaction").empty());
+    EXPECT_TRUE(host.traceTexts("sound").empty());
 }
 
 TEST_F(CharacterTest, ATapAnswersOnlyOnceItHasArrivedAndOnlyOnIt) {
@@ -99,7 +118,7 @@ TEST_F(CharacterTest, WhileCoveredItIsHiddenWaitsAndAnswersNoTap) {
     EXPECT_EQ(taps, 0);
 }
 
-TEST_F(CharacterTest, CalmMotionFadesItInWhereItStandsWithoutBobOrHop) {
+TEST_F(CharacterTest, CalmMotionFadesItInWhereItStandsWithoutBreathOrBounce) {
     kitchen::grownupSettings().calmMotion = true;
     kid->enter({-100, 600}, {200, 600}, 1.0);
     host.advanceFrames(30);
@@ -112,6 +131,7 @@ TEST_F(CharacterTest, CalmMotionFadesItInWhereItStandsWithoutBobOrHop) {
     for (int frame = 0; frame < 200; ++frame) {
         host.advanceFrames(1);
         EXPECT_EQ(kid->position().y, 600);
+        EXPECT_EQ(kid->scaleY(), 1);
     }
 }
 
