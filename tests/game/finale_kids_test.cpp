@@ -101,6 +101,19 @@ public:
         }
     }
 
+    // No answer of the children starts its sound on a frame where a sound of the game's own starts.
+    void expectAnswersSoundApart() const {
+        const auto& lines = host.trace();
+        for (const auto& answer : lines) {
+            if (answer.kind != "sound" || answer.text.rfind("Kid_", 0) != 0) continue;
+            for (const auto& other : lines) {
+                if (other.kind == "sound" && other.text.rfind("Kid_", 0) != 0) {
+                    EXPECT_NE(other.time, answer.time) << answer.text << " with " << other.text;
+                }
+            }
+        }
+    }
+
     // Every control of the station, wherever it waits.
     std::vector<const engine::Sprite*> controls() {
         Assembly* a = screen();
@@ -138,6 +151,13 @@ TEST_P(EachPizza, HasItsOwnAnswerAndATapOnAChildAnotherOne) {
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_NE(answers[1], answers[0]) << "a tap asks for the other variant";
     EXPECT_EQ(count("sound", pizza.sound), 2);
+    // Two fingers at once, on a child and on More: the answer's sound waits for the next frame.
+    host.wait(1);
+    tapOn(screen()->kids.kid_left);
+    tapOn(screen()->more_button);
+    host.wait(1);
+    EXPECT_EQ(count("sound", pizza.sound), 3);
+    expectAnswersSoundApart();
 }
 
 // Four pizzas, four different answers.
@@ -167,6 +187,7 @@ TEST_F(FinaleKids, TheAnswerComesOnceTheyHaveLookedAndItsSoundAFrameLaterApartFr
     host.wait(3);
     EXPECT_EQ(screen()->kids.kid_left->pose()->imageName(), "Kid_Boy_Idle.png");
     EXPECT_EQ(host.traceTexts("reaction").size(), 1u);
+    expectAnswersSoundApart();
 }
 
 TEST_F(FinaleKids, AboutOneGameInTenBringsTheRareSurprise) {
