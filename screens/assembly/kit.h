@@ -65,6 +65,8 @@ public:
     std::string photograph(engine::Rect area) const;
     // Lays the ad overlay over the screen; returns it.
     engine::Node* layAdOver();
+    // True while an ad overlay still covers the screen.
+    bool adCovers() const;
 
 private:
     kitchen::KitchenScreen& screen_;

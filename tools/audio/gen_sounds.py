@@ -1,10 +1,8 @@
 """Synthesises the game's sound effects and encodes them as MP3 into OUTDIR, each at its row of
 loudness.tsv."""
 
-import os
-
-from tools.audio.encode import encode_mp3
-from tools.audio.synth import BELL, BRASS, PLUCK, SOFT, mix_into, noise, note_freq, out_dir, samples_for, sweep, tone
+from tools.audio.encode import encode_all
+from tools.audio.synth import BELL, BRASS, PLUCK, SOFT, mix_into, noise, note_freq, samples_for, sweep, tone
 
 
 def button_click():
@@ -72,11 +70,5 @@ SOUNDS = (
 )
 
 
-def main():
-    outdir = out_dir()
-    for name, build in SOUNDS:
-        encode_mp3(build(), os.path.join(outdir, name))
-
-
 if __name__ == "__main__":
-    main()
+    encode_all(SOUNDS)
