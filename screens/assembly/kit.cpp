@@ -14,4 +14,8 @@ engine::Node* Kit::layAdOver() {
     return Loading_Ad_Screen::layOver(screen_);
 }
 
+bool Kit::adCovers() const {
+    return Loading_Ad_Screen::covers(screen_);
+}
+
 }  // namespace assembly
