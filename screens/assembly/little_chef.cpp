@@ -69,7 +69,10 @@ void LittleChef::comeIn() {
 void LittleChef::react(ChefMood mood) {
     lastMood_ = mood;
     engine::Engine& engine = engine::Engine::get();
-    characters::Reaction reaction = kReactions[static_cast<int>(mood)][engine.characterRandom().next() % 2];
+    // Each kind of answer takes its two variants in turn: nothing is drawn from the characters' random
+    // stream, so the children's choices at the finale stay what they would be without the chef.
+    int& answered = answersOfMood_[static_cast<int>(mood)];
+    characters::Reaction reaction = kReactions[static_cast<int>(mood)][answered++ % 2];
     const long long frame = static_cast<long long>(engine.frameCount());
     if (frame == lastSoundFrame_) {
         // Answers of one frame share the sound of its first (the chef plays one a frame).

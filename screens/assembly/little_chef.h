@@ -45,6 +45,8 @@ private:
     // The frame of its last sound: answers in quick succession share one.
     long long lastSoundFrame_ = -1000000;
     const char* lastSound_ = nullptr;
+    // Answers given so far of each kind, by ChefMood.
+    int answersOfMood_[3] = {};
 };
 
 }  // namespace assembly
