@@ -232,6 +232,8 @@ void Assembly::enterServing() {
 void Assembly::enterFinale() {
     home_button->runAction(engine::moveTo(2.0, designPoint(kNextShown)));
     serving.finale();
+    // After the photo, which keeps the pizza as the child made it.
+    kids.arrive(assembly::madeOf(pieces, decoration, grater, serving));
 }
 
 // ---- timed chains ----

@@ -8,6 +8,7 @@
 
 #include "screens/assembly/decoration_panel.h"
 #include "screens/assembly/grater.h"
+#include "screens/assembly/kids.h"
 #include "screens/assembly/little_chef.h"
 #include "screens/assembly/oven.h"
 #include "screens/assembly/pieces.h"
@@ -66,6 +67,7 @@ public:
     assembly::Serving serving{kit_};
     // Answers what the parts report.
     assembly::LittleChef chef{kit_};
+    assembly::Kids kids{kit_};
 
     // Guidance (the table is in assembly/awaited.cpp): what each stage waits for, and the
     // controls that answer later.

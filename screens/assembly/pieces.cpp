@@ -131,6 +131,15 @@ void Pieces::hideIcons() {
     for (const VegetableRow& row : kVegetables) (this->*row.icon)->setVisible(false);
 }
 
+int Pieces::laid(int family) const {
+    const PieceFamily& pieces =
+        family < kCheeseCount ? this->*kCheeses[family].pieces : this->*kVegetables[family - kCheeseCount].pieces;
+    int count = 0;
+    // Every piece waits transparent until it is laid.
+    for (const Sprite* piece : pieces) count += piece->opacity() == 255 ? 1 : 0;
+    return count;
+}
+
 Sprite* Pieces::icon(int index) const {
     return this->*kVegetables[index].icon;
 }

@@ -46,6 +46,10 @@ public:
     bool pressCheese(engine::Vec2 at);
     // A touch while the vegetables tab is open; true when it laid a piece.
     bool pressVegetables(engine::Vec2 at);
+    // How many pieces of family `family` lie on the pizza: the cheeses first (0 to 4, cheddar,
+    // fontina, mozarella, buratta, ricotta), then the vegetables in icon order (5 to 14).
+    int laid(int family) const;
+    static constexpr int kFamilyCount = kCheeseCount + kVegetableCount;
     // Vegetable icon `index` (0 to 9, in icon order).
     engine::Sprite* icon(int index) const;
 

@@ -27,6 +27,10 @@ public:
     engine::Sprite* button(int item) const;
     bool buttonAnswers(int) const { return servingStep_ == Step::Open; }
     void nextLook(int item);
+    // The look item `item` (in button order: decoration, napkin, glass, straw) shows: 0 is the
+    // first look it came in with, then 1 to 5.
+    int look(int item) const { return looks_[item]; }
+    static constexpr int kItemCount = 4;
 
     // The numbers are the ones the tests and logs know.
     enum class Step { NotBegun = 0, Open = 1, Closed = 5 };
@@ -47,7 +51,7 @@ public:
 private:
     Step servingStep_ = Step::NotBegun;
     // The look each button's item shows, in button order: 0 is the first look (image 03), then 1 to 5.
-    int looks_[4] = {};
+    int looks_[kItemCount] = {};
 };
 
 }  // namespace assembly

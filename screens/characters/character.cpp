@@ -98,14 +98,19 @@ void Character::showPose(const Reaction& reaction) {
     bounce();
 }
 
+void Character::holdPose(const char* image, double seconds) {
+    pose_->setImage(image);
+    holdLeft_ = seconds;
+    laterPose_ = nullptr;
+}
+
 void Character::bounce() {
     if (!kitchen::grownupSettings().calmMotion) bounceLeft_ = kBounceSeconds;
 }
 
 void Character::tick(float dt) {
-    const bool covered = covered_ && covered_();
-    setVisible(!covered);
-    if (covered) return;
+    // Hidden, it keeps its time: what it does goes on under the cover, as the station does.
+    setVisible(!(covered_ && covered_()));
     calm_ = kitchen::grownupSettings().calmMotion;
     if (pendingSound_ != nullptr) {
         engine::Engine::get().audio().playEffect(pendingSound_);

@@ -6,7 +6,7 @@
 // bottom, never lifts off it). With calm motion on, the entrance is a fade where the character
 // stands, and the breath, the waddle and the bounce are left out. All of its motion is worked out
 // in one timer of its own, so a frame costs the same however many nodes the scene holds; it
-// neither draws nor answers while something covers it.
+// neither draws nor answers a tap while something covers it.
 
 #include <engine/node.h>
 #include <engine/sprite.h>
@@ -51,6 +51,8 @@ public:
     // Shows the reaction's pose with a bounce, silently and untraced: joining in a reaction that
     // another character traced.
     void join(const Reaction& reaction);
+    // Shows `image` of its sheet for `seconds`, quietly and still (a look at something), then idles.
+    void holdPose(const char* image, double seconds);
     // A stretch and squash about its anchor (none with calm motion).
     void bounce();
     // The name of the latest reaction; empty before the first.
@@ -60,7 +62,7 @@ public:
     void onTap(std::function<void()> answer) { onTap_ = std::move(answer); }
     // Called once, on the frame the character has arrived.
     void onArrived(std::function<void()> then) { onArrived_ = std::move(then); }
-    // While `covered` says so the character is hidden and waits: no motion, no sound, no tap.
+    // While `covered` says so the character is hidden and answers no tap; its time goes on.
     void hideWhile(std::function<bool()> covered) { covered_ = std::move(covered); }
 
     engine::Sprite* pose() const { return pose_; }

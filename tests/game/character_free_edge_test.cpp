@@ -122,10 +122,11 @@ const Loading_Ad_Screen* overlayOf(const engine::Node& station) {
 
 class CharactersKeepClear : public AssemblyTest {
 protected:
-    // Calls the chef in and checks every frame of its entrance and a while after.
-    void checkStage(const std::string& stage) {
+    // Calls the chef in and checks every frame of its entrance and a while after (at the finale, until
+    // the children have come to the table and answered).
+    void checkStage(const std::string& stage, int frames = 60) {
         screen()->chef.answer({Deed::Baked});
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             host.advanceFrames(1);
             expectClear(characterBoxes(*screen()), assemblyControls(*screen()), stage);
         }
@@ -156,7 +157,9 @@ TEST_F(CharactersKeepClear, NoCharacterStandsOverAControlAtAnyStage) {
     };
     for (const auto& row : kStages) {
         reachStage(row.stage);
-        checkStage(row.name);
+        checkStage(row.name, row.stage == Assembly::Stage::Finale ? 10 * 60 : 60);
+        // Someone was there to check: the chef until serving, the children at the finale.
+        EXPECT_FALSE(characterBoxes(*screen()).empty() && row.stage != Assembly::Stage::Serving) << row.name;
         if (row.stage == Assembly::Stage::Toppings) {
             // Each tab puts its items on the panel.
             for (engine::Sprite* tab :

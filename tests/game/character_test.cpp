@@ -98,24 +98,22 @@ TEST_F(CharacterTest, ATapAnswersOnlyOnceItHasArrivedAndOnlyOnIt) {
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(CharacterTest, WhileCoveredItIsHiddenWaitsAndAnswersNoTap) {
+TEST_F(CharacterTest, WhileCoveredItIsHiddenAndAnswersNoTapButKeepsItsTime) {
     bool covered = true;
     int taps = 0;
     kid->hideWhile([&] { return covered; });
     kid->onTap([&] { ++taps; });
     kid->enter({-100, 600}, {200, 600}, 1.0);
-    host.advanceFrames(120);
-    EXPECT_FALSE(kid->visible());
-    EXPECT_FALSE(kid->arrived());
-    covered = false;
     host.advanceFrames(61);
-    EXPECT_TRUE(kid->visible());
-    EXPECT_TRUE(kid->arrived());
-    covered = true;
-    host.advanceFrames(1);
-    tapKid();
     EXPECT_FALSE(kid->visible());
+    EXPECT_TRUE(kid->arrived());
+    tapKid();
     EXPECT_EQ(taps, 0);
+    covered = false;
+    host.advanceFrames(1);
+    EXPECT_TRUE(kid->visible());
+    tapKid();
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(CharacterTest, CalmMotionFadesItInWhereItStandsWithoutBreathOrBounce) {

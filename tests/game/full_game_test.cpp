@@ -66,6 +66,15 @@ TEST(FullGameReplay, PlaysEveryStationAndComesHomeToTheMenu) {
         "sound kids_arrive.mp3",    // the finale
     };
     for (const char* line : keyLines) EXPECT_TRUE(trace.has(line)) << line;
+
+    // The children come to the table once, before Home: one answer to a pizza with a face.
+    const auto finale = std::find(trace.lines.begin(), trace.lines.end(), "sound kids_arrive.mp3");
+    std::vector<std::string> answers;
+    for (auto line = finale; line != trace.lines.end(); ++line) {
+        if (line->rfind("reaction ", 0) == 0) answers.push_back(line->substr(9));
+    }
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].rfind("funny_face_", 0) == 0 || answers[0].rfind("rare_", 0) == 0) << answers[0];
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ import struct
 import subprocess
 import wave
 
-from tools.audio.synth import SAMPLE_RATE, fail, pcm_bytes, samples_for
+from tools.audio.synth import SAMPLE_RATE, fail, out_dir, pcm_bytes, samples_for
 
 LOUDNESS_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "loudness.tsv")
 # A loop is encoded with this many samples of its own end before it and of its start after it, and
@@ -148,3 +148,10 @@ def encode_mp3(samples, mp3_path, loop=False):
     peak_db = 20.0 * math.log10(max(abs(s) for s in decoded))
     if peak_db > PEAK_CEILING_DB:
         fail(f"{name} peaks at {peak_db:.1f} dBFS at {target} LUFS (at most {PEAK_CEILING_DB}): lower its row")
+
+
+def encode_all(sounds):
+    """Synthesises rows of (file name, build) and encodes each into the output folder."""
+    outdir = out_dir()
+    for name, build in sounds:
+        encode_mp3(build(), os.path.join(outdir, name))

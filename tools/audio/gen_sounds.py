@@ -1,10 +1,8 @@
 """Synthesises the game's sound effects and encodes them as MP3 into OUTDIR, each at its row of
 loudness.tsv."""
 
-import os
-
-from tools.audio.encode import encode_mp3
-from tools.audio.synth import BELL, BRASS, HUM, PLUCK, SOFT, mix_into, noise, note_freq, out_dir, samples_for, sweep, tone
+from tools.audio.encode import encode_all
+from tools.audio.synth import BELL, BRASS, PLUCK, SOFT, mix_into, noise, note_freq, samples_for, sweep, tone
 
 
 def button_click():
@@ -62,32 +60,6 @@ def camera_shutter():
     return out
 
 
-def chef_mmm():
-    """The little chef's "mmm" of delight: a hummed vowel, its nose-like formant made of strong low
-    partials, rising a third and falling back, with a slow vibrato."""
-    out = []
-    for at, name, length in ((0.0, "E4", 0.16), (0.14, "G4", 0.34)):
-        mix_into(out, tone(note_freq(name), samples_for(length), HUM, attack=0.03, decay=0.5, release=0.08,
-                           vibrato=0.01), at, 0.5)
-    return out
-
-
-def chef_hum():
-    """The chef's happy hum: three quick hummed notes up a major chord."""
-    out = []
-    for at, name in ((0.0, "C5"), (0.11, "E5"), (0.22, "G5")):
-        mix_into(out, tone(note_freq(name), samples_for(0.16), HUM, attack=0.015, decay=0.3, release=0.05,
-                           vibrato=0.006), at, 0.45)
-    return out
-
-
-def chef_ooh():
-    """The chef's funny "ooh": a slide whistle up, and a little way down again."""
-    out = sweep(420.0, 980.0, 0.26, SOFT, attack=0.02, decay=0.6)
-    mix_into(out, sweep(980.0, 760.0, 0.16, SOFT, attack=0.01, decay=0.2), 0.25, 0.8)
-    return out
-
-
 SOUNDS = (
     ("Button_Click.mp3", button_click),
     ("save_sfx.mp3", save_sfx),
@@ -95,17 +67,8 @@ SOUNDS = (
     ("touch_4.mp3", touch_chime),
     ("kids_arrive.mp3", kids_arrive),
     ("Camera_Shutter.mp3", camera_shutter),
-    ("chef_mmm.mp3", chef_mmm),
-    ("chef_hum.mp3", chef_hum),
-    ("chef_ooh.mp3", chef_ooh),
 )
 
 
-def main():
-    outdir = out_dir()
-    for name, build in SOUNDS:
-        encode_mp3(build(), os.path.join(outdir, name))
-
-
 if __name__ == "__main__":
-    main()
+    encode_all(SOUNDS)
