@@ -38,6 +38,7 @@ std::unique_ptr<Character> Character::create(const std::string& name, const std:
     if (sheet.empty()) return nullptr;
     std::unique_ptr<Character> character(new Character());
     character->setName(name);
+    character->sheet_ = sheet;
     character->idleImage_ = sheet.front();
     auto pose = engine::Sprite::create(sheet.front());
     pose->setName(name + "_pose");
@@ -58,6 +59,12 @@ std::unique_ptr<Character> Character::create(const std::string& name, const std:
     engine.touches().add(self, std::move(listener));
     character->schedule(&Character::tick, 0.0f);
     return character;
+}
+
+Character::~Character() {
+    if (engine::Engine* engine = engine::Engine::current()) {
+        for (const std::string& picture : sheet_) engine->textures().forgetExcept(picture, {});
+    }
 }
 
 void Character::enter(Vec2 from, Vec2 at, double seconds) {

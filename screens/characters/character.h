@@ -33,8 +33,10 @@ class Character : public engine::Node {
 public:
     // A character named `name` showing `sheet`'s first picture (its idle pose); the other pictures
     // of the sheet are its reaction poses, all of the first one's size. The pose picture is the
-    // child sprite `NAME_pose`.
+    // child sprite `NAME_pose`. The sheet's pictures are the character's own: they are let go with
+    // it, so a game holds the same pictures afterwards whatever the character showed.
     static std::unique_ptr<Character> create(const std::string& name, const std::vector<std::string>& sheet);
+    ~Character() override;
     const char* kindName() const override { return "Character"; }
 
     // Comes in from `from` to stand at `at` in `seconds`, at the scale it has now (with calm
@@ -76,6 +78,7 @@ private:
     void move();
 
     engine::Sprite* pose_ = nullptr;
+    std::vector<std::string> sheet_;
     std::string idleImage_;
     engine::Vec2 from_{};
     engine::Vec2 at_{};

@@ -133,4 +133,14 @@ TEST_F(CharacterTest, CalmMotionFadesItInWhereItStandsWithoutBreathOrBounce) {
     }
 }
 
+TEST_F(CharacterTest, LetsItsPicturesGoWithIt) {
+    kid->standAt({300, 600});
+    kid->react(kCheer);
+    ASSERT_TRUE(host.engine().textures().contains("Next_Buttton.png"));
+    kid->removeFromParent();
+    host.advanceFrames(1);
+    EXPECT_FALSE(host.engine().textures().contains("Next_Buttton.png"));
+    EXPECT_FALSE(host.engine().textures().contains("Home_Button.png"));
+}
+
 }  // namespace
