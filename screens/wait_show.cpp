@@ -19,15 +19,16 @@ constexpr float kCalmTossHeight = 24;
 
 }  // namespace
 
-characters::Character* addWaitShow(engine::Node& parent, int z, float widthFactor, float heightFactor) {
-    auto made = characters::Character::create("wait_chef", {"chef_toss_2.png", "chef_toss_1.png"});
+engine::Sprite* addWaitShow(engine::Node& parent, int z, float widthFactor, float heightFactor) {
+    auto made = engine::Sprite::create("chef_toss_1.png");
+    made->setName("wait_chef");
     made->setScaleX(widthFactor);
     made->setScaleY(heightFactor);
-    characters::Character* chef = parent.addChild(std::move(made), z);
-    chef->standAt({kWaitShowAt.x * widthFactor, kWaitShowAt.y * heightFactor});
+    made->setPosition({kWaitShowAt.x * widthFactor, kWaitShowAt.y * heightFactor});
+    engine::Sprite* chef = parent.addChild(std::move(made), z);
 
     const bool calm = grownupSettings().calmMotion;
-    chef->pose()->runAction(
+    chef->runAction(
         engine::repeatForever(engine::frameAnimation({"chef_toss_1.png", "chef_toss_2.png"}, kTossSeconds / 2)));
     auto dough = engine::Sprite::create("chef_dough.png");
     dough->setName("wait_chef_dough");

@@ -34,9 +34,13 @@ void addBoxes(const engine::Node& node, std::vector<NamedBox>& boxes) {
     for (const engine::Node* child : node.sortedChildren()) addBoxes(*child, boxes);
 }
 
+// The boxes of every character under `root`, and of the chef who tosses dough while the ad bar fills.
 std::vector<NamedBox> characterBoxes(const engine::Node& root) {
     std::vector<NamedBox> boxes;
     for (const characters::Character* character : characters::charactersUnder(root)) addBoxes(*character, boxes);
+    for (const engine::Node* child : root.sortedChildren()) {
+        if (child->name() == "wait_chef") addBoxes(*child, boxes);
+    }
     return boxes;
 }
 

@@ -220,11 +220,7 @@ TEST_F(FinaleKids, NoChildOverlapsAControlOnceThereAndNoneDrawsAboveOneOnTheWayI
 TEST_F(FinaleKids, UnderTheAdOverlayTheyAreHiddenAndAnswerNoTapButStillAnswerThePizza) {
     playToFinale(nullptr, nullptr, nullptr, kSeed, true);
     ASSERT_TRUE(Loading_Ad_Screen::covers(*screen()));
-    // The chef who tosses dough over the overlay is the overlay's own show, not one of the finale's.
-    std::vector<const characters::Character*> kids;
-    for (const characters::Character* character : characters::charactersUnder(*screen())) {
-        if (character->name() != "wait_chef") kids.push_back(character);
-    }
+    const auto kids = characters::charactersUnder(*screen());
     ASSERT_EQ(kids.size(), 2u);
     host.wait(3);
     EXPECT_EQ(host.traceTexts("reaction").size(), 1u);
