@@ -19,7 +19,11 @@ constexpr std::uint64_t kCharacterStreamSalt = 0xD1B54A32D192ED03ull;
 }  // namespace
 
 Engine::Engine(HostInterfaces host, std::uint64_t seed)
-    : host_(host), textures_(host.assets, host.services), audio_(host.audio), log_(host.services), random_(seed),
+    : host_(host),
+      textures_(host.assets, host.services),
+      audio_(host.audio),
+      log_(host.services),
+      random_(seed),
       characterRandom_(seed ^ kCharacterStreamSalt) {
     // The game's globals and the application belong to one engine: a second one stays idle, and its
     // driver refuses to start.

@@ -34,9 +34,9 @@ struct HostInterfaces {
 
 class Engine {
 public:
-    // Makes this the current engine; `seed` drives particle randomness and, apart from it, the characters'. Only one may exist at a time: while
-    // another does, this one reports an error through `host`, never becomes current and its driver does
-    // not start.
+    // Makes this the current engine; `seed` drives particle randomness and, apart from it, the characters'. Only one
+    // may exist at a time: while another does, this one reports an error through `host`, never becomes current and its
+    // driver does not start.
     explicit Engine(HostInterfaces host, std::uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
