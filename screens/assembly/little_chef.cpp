@@ -50,7 +50,10 @@ void LittleChef::comeIn() {
         kit_.stretch(*chef);
         little_chef = kit_.add(std::move(chef), kChefZ);
         little_chef->hideWhile([this] { return kit_.adCovers(); });
-        little_chef->onTap([this] { react(lastMood_); });
+        little_chef->onTap([this] {
+            comeIn();
+            react(lastMood_);
+        });
         little_chef->enter(kit_.designPoint(kComesFrom), kit_.designPoint(kStandsAt), kEntrySeconds);
     } else if (leaving_) {
         // Called back on its way out.
