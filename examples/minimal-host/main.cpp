@@ -47,6 +47,7 @@ public:
     }
     void error(const std::string& sentence) override { trace("error", sentence); }
     void openURL(const std::string& text) override { trace("url", text); }
+    void characterReacted(const std::string& reaction) override { trace("reaction", reaction); }
 
     // The driver runs the start-up order of every host: start hook, context attributes, the drawing
     // surface (none here), launch finished.
