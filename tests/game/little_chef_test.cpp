@@ -3,7 +3,7 @@
 // game's own does; it goes after a quiet spell and is gone from the serving stage on.
 #include <functional>
 #include <map>
-#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(LittleChefTest, EveryPieceHairMouthTheBakeAndTheGratingGetAnAnswerWithinEighteenFrames) {
-    const std::regex answerName("chef_(love|fine|ooh)_[12]");
+    const std::set<std::string> answerNames = {"chef_love_1", "chef_love_2", "chef_fine_1",
+                                               "chef_fine_2", "chef_ooh_1",  "chef_ooh_2"};
     Assembly* a = screen();
     next();
     tapOn(a->pieces.cheddar_plate);
@@ -55,7 +56,7 @@ TEST_F(LittleChefTest, EveryPieceHairMouthTheBakeAndTheGratingGetAnAnswerWithinE
     }
     for (const Step& step : steps) {
         const std::string answer = answerTo(step.act);
-        EXPECT_TRUE(std::regex_match(answer, answerName)) << step.what << ": " << answer;
+        EXPECT_EQ(answerNames.count(answer), 1u) << step.what << ": " << answer;
         EXPECT_NE(answer.find(step.mood), std::string::npos) << step.what << ": " << answer;
     }
 
