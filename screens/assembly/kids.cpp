@@ -132,20 +132,17 @@ void Kids::arrive(const Made& made) {
 void Kids::lookAtPizza() {
     const bool rare = rareNow();
     const int variant = static_cast<int>(engine::Engine::get().characterRandom().next() % 2);
-    for (int index = 0; index < 2; ++index) {
-        Character* child = kid(index);
-        child->holdPose(kKids[index].look, kLookSeconds);
-        variant_[index] = variant;
-        const characters::Reaction reaction = reactionFor(index, variant, rare);
-        const double after = kLookSeconds + (index == 0 ? 0.0 : kJoinSeconds);
-        child->runAction(engine::sequence(engine::delay(after), engine::callBack([child, reaction, index] {
-                                              if (index == 0) {
-                                                  child->react(reaction);
-                                              } else {
-                                                  child->join(reaction);
-                                              }
-                                          })));
-    }
+    variant_[0] = variant_[1] = variant;
+    kid_left->holdPose(kKids[0].look, kLookSeconds);
+    kid_right->holdPose(kKids[1].look, kLookSeconds);
+    const characters::Reaction left = reactionFor(0, variant, rare);
+    const characters::Reaction right = reactionFor(1, variant, rare);
+    Character* leftKid = kid_left;
+    Character* rightKid = kid_right;
+    kid_left->runAction(
+        engine::sequence(engine::delay(kLookSeconds), engine::callBack([leftKid, left] { leftKid->react(left); })));
+    kid_right->runAction(engine::sequence(engine::delay(kLookSeconds + kJoinSeconds),
+                                          engine::callBack([rightKid, right] { rightKid->join(right); })));
 }
 
 void Kids::answerTap(int index) {
