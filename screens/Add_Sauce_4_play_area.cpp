@@ -133,6 +133,7 @@ bool Assembly::init() {
     pieces.buildVegetables();
     grater.build();
     serving.build();
+    kit_.onDone([this](const assembly::Done& done) { chef.answer(done); });
     registerTouchHandlers<Assembly>();
     startGuide();
     return true;
@@ -224,6 +225,7 @@ void Assembly::enterGrater() {
 }
 
 void Assembly::enterServing() {
+    chef.close();
     serving.open();
 }
 

@@ -9,6 +9,7 @@
 #include "screens/assembly/decoration_panel.h"
 #include "screens/assembly/grater.h"
 #include "screens/assembly/kids.h"
+#include "screens/assembly/little_chef.h"
 #include "screens/assembly/oven.h"
 #include "screens/assembly/pieces.h"
 #include "screens/assembly/sauce_painting.h"
@@ -64,6 +65,8 @@ public:
     assembly::Oven oven{kit_};
     assembly::Grater grater{kit_};
     assembly::Serving serving{kit_};
+    // Answers what the parts report.
+    assembly::LittleChef chef{kit_};
     assembly::Kids kids{kit_};
 
     // Guidance (the table is in assembly/awaited.cpp): what each stage waits for, and the

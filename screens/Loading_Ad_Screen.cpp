@@ -74,14 +74,21 @@ std::unique_ptr<Loading_Ad_Screen> Loading_Ad_Screen::create() {
 }
 
 std::unique_ptr<Scene> Loading_Ad_Screen::createScene() {
-    return kitchen::createSceneWith<Loading_Ad_Screen>();
+    auto scene = Scene::create();
+    if (auto screen = create()) {
+        Loading_Ad_Screen* shown = scene->addChild(std::move(screen), 0);
+        shown->wait_show = kitchen::addWaitShow(*scene, 1, shown->width_factor, shown->height_factor);
+    }
+    return scene;
 }
 
 Loading_Ad_Screen* Loading_Ad_Screen::layOver(Node& station) {
     auto overlay = create();
     if (!overlay) return nullptr;
     laidOverlays().push_back(overlay.get());
-    return station.addChild(std::move(overlay), kOverlayZ);
+    Loading_Ad_Screen* laid = station.addChild(std::move(overlay), kOverlayZ);
+    laid->wait_show = kitchen::addWaitShow(station, kOverlayZ + 1, laid->width_factor, laid->height_factor);
+    return laid;
 }
 
 bool Loading_Ad_Screen::covers(const Node& station) {
@@ -129,6 +136,7 @@ void Loading_Ad_Screen::progress_done(float) {
     } else {
         unschedule(&Loading_Ad_Screen::progress_done);
         percent_label->runAction(scaleTo(0.5, 0));
+        endWaitShow();
         if (route != nullptr && route->when_full == WhenFull::MoveOff) moveOffCanvas();
         if (opensAssembly) kitchen::goTo<Add_Sauce_4_play_area>();
     }
@@ -137,6 +145,12 @@ void Loading_Ad_Screen::progress_done(float) {
         percent_count = std::min(100, percent_count + percent_step);
         percent_label->setText(std::to_string(percent_count));
     }
+}
+
+void Loading_Ad_Screen::endWaitShow() {
+    if (wait_show == nullptr) return;
+    wait_show->removeFromParent();
+    wait_show = nullptr;
 }
 
 void Loading_Ad_Screen::moveOffCanvas() {

@@ -11,6 +11,7 @@
 
 #include "screens/ad_wait.h"
 #include "screens/kitchen_screen.h"
+#include "screens/wait_show.h"
 
 class Loading_Ad_Screen : public kitchen::KitchenScreen {
 public:
@@ -47,8 +48,12 @@ public:
     int percent_count = 0;
     // The fill of each tick, fixed when the screen is built.
     int percent_step = kitchen::kPercentPerTick;
+    // The chef tossing dough beside the screen (wait_show.h) until the bar is full; not one of its nodes.
+    engine::Node* wait_show = nullptr;
 
 private:
+    // The bar is full: the chef's show ends.
+    void endWaitShow();
     // Moves every piece far to the right of the canvas, uncovering the station beneath.
     void moveOffCanvas();
 };

@@ -219,6 +219,7 @@ void DecorationPanel::putOnFace(Tab tab, int number) {
     face->setVisible(true);
     face->setImage(kitchen::numbered(isHair ? "Hair_0%d.png" : "Mouth_Use_0%d.png", number));
     face->setZOrder(kit_.nextTopZ());
+    kit_.tell({isHair ? Deed::HairChosen : Deed::MouthChosen, number});
 }
 
 }  // namespace assembly

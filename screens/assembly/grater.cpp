@@ -46,6 +46,7 @@ void Grater::buttonPressed() {
     cheese_block->runAction(engine::sequence(engine::delay(0.5), engine::show()));
     cheese_block->runAction(engine::sequence(engine::delay(0.5), engine::moveTo(5.0, kit_.designPoint(475.85, 347.27)),
                                              engine::moveTo(5.0, kit_.designPoint(488.83, 300))));
+    kit_.tell({Deed::Grated});
 }
 
 void Grater::startShreds() {

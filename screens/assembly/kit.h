@@ -1,17 +1,20 @@
 #pragma once
 // What a part of the assembly station may use of its screen: design points and factors, adding a
 // node (or an inventory of rows) to the screen, sounds and the shared action patterns, the z-order
-// of the next thing laid on the pizza, the photo and the ad overlay. Nothing else of the screen:
-// its shared controls (Next, Home) and its timers stay the screen's, moved on what a part reports.
+// of the next thing laid on the pizza, the photo and the ad overlay, and a way to report what the
+// child did. Nothing else of the screen: its shared controls (Next, Home) and its timers stay the
+// screen's, moved on what a part reports.
 
 #include <engine/node.h>
 #include <engine/sprite.h>
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "screens/assembly/chef_answers.h"
 #include "screens/inventory.h"
 #include "screens/kitchen_screen.h"
 
@@ -65,12 +68,19 @@ public:
     std::string photograph(engine::Rect area) const;
     // Lays the ad overlay over the screen; returns it.
     engine::Node* layAdOver();
-    // True while an ad overlay still covers the screen.
+    // True while the ad overlay covers the screen.
     bool adCovers() const;
+
+    // A part reports what the child did, for whoever answers it (the little chef).
+    void tell(const Done& done) const {
+        if (listener_) listener_(done);
+    }
+    void onDone(std::function<void(const Done&)> listener) { listener_ = std::move(listener); }
 
 private:
     kitchen::KitchenScreen& screen_;
     int topZ_ = 0;
+    std::function<void(const Done&)> listener_;
 };
 
 }  // namespace assembly

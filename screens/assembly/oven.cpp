@@ -71,6 +71,7 @@ void Oven::buttonPressed() {
     oven_door_closed->setVisible(false);
     oven_door_open->setVisible(true);
     oven_button->setVisible(false);
+    kit_.tell({Deed::Baked});
 }
 
 }  // namespace assembly

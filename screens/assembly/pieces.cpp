@@ -224,6 +224,7 @@ bool Pieces::layPiece(PieceFamily& family, Vec2 at, int familyIndex) {
     } else {
         log.debug("quorb");
     }
+    kit_.tell({Deed::PieceLaid, familyIndex});
     return true;
 }
 

@@ -86,6 +86,7 @@ TEST_F(Sounds, EachSoundLastsAsLongAsItsJob) {
         {"save_sfx.mp3", 0.2, 1.2},       {"kids_arrive.mp3", 2.0, 3.0},   {kMusic, 30.0, 60.0},
         {"Camera_Shutter.mp3", 0.1, 0.4}, {"Kid_Mmm.mp3", 0.3, 1.5},       {"Kid_Giggle.mp3", 0.3, 1.5},
         {"Kid_Gasp_Ooh.mp3", 0.3, 1.5},   {"Kid_Wow.mp3", 0.3, 1.5},       {"Kid_Slide_Whistle.mp3", 0.3, 1.5},
+        {"chef_mmm.mp3", 0.3, 0.8},       {"chef_hum.mp3", 0.2, 0.8},      {"chef_ooh.mp3", 0.2, 0.8},
     };
     for (const auto& row : rows) {
         const auto samples = decode(row.file);

@@ -343,7 +343,11 @@ TEST_F(AssemblyStation, ServingButtonsCycleFiveLooksFromTheFirstUnderTheAdOverla
     host.wait(1.0);
     Assembly* a = screen();
     const auto children = a->sortedChildren();
-    ASSERT_EQ(children.back()->kindName(), std::string("Loading_Ad_Screen")) << "the overlay lies over everything";
+    // Only the chef who tosses dough while the bar fills is drawn over it.
+    ASSERT_GE(children.size(), 2u);
+    ASSERT_EQ(children[children.size() - 2]->kindName(), std::string("Loading_Ad_Screen"))
+        << "the overlay lies over everything";
+    EXPECT_EQ(children.back()->name(), "wait_chef");
     const char* expected[] = {"Glass_Drink_01.png", "Glass_Drink_02.png", "Glass_Drink_03.png",
                               "Glass_Drink_04.png", "Glass_Drink_05.png", "Glass_Drink_01.png"};
     for (const char* image : expected) {

@@ -15,6 +15,8 @@ BELL = ((1.0, 1.0), (2.0, 0.35), (3.0, 0.12), (4.2, 0.06))
 PLUCK = ((1.0, 1.0), (2.0, 0.45), (3.0, 0.2), (4.0, 0.08))
 SOFT = ((1.0, 1.0), (2.0, 0.22), (3.0, 0.05))
 BRASS = ((1.0, 1.0), (2.0, 0.7), (3.0, 0.5), (4.0, 0.32), (5.0, 0.2), (6.0, 0.12))
+# A hummed "mmm": closed lips keep the low partials and muffle the rest.
+HUM = ((1.0, 1.0), (2.0, 0.6), (3.0, 0.25), (4.0, 0.08))
 
 def note_freq(name):
     """Frequency of a note written like "A4" or "C#5" (equal temperament, A4 = 440 Hz)."""
