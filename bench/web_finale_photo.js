@@ -23,8 +23,13 @@ async function oneRun(browser, origin, density, out) {
     await game.page.addInitScript(() => {
         window.pkLongestTaskMs = 0;
         window.pkLongestTouchMs = 0;
+        // Reported late, the page's start would otherwise count as the play's.
+        window.pkPlayStartMs = Infinity;
         new PerformanceObserver((list) => {
-            for (const entry of list.getEntries()) window.pkLongestTaskMs = Math.max(window.pkLongestTaskMs, entry.duration);
+            for (const entry of list.getEntries()) {
+                if (entry.startTime < window.pkPlayStartMs) continue;
+                window.pkLongestTaskMs = Math.max(window.pkLongestTaskMs, entry.duration);
+            }
         }).observe({type: 'longtask', buffered: false});
         new PerformanceObserver((list) => {
             for (const entry of list.getEntries()) {
@@ -36,7 +41,7 @@ async function oneRun(browser, origin, density, out) {
     await game.open(origin);
     await game.openScreen('Add_Sauce_4_play_area');
     await game.advance(0.1);
-    await game.page.evaluate(() => { window.pkLongestTaskMs = 0; });
+    await game.page.evaluate(() => { window.pkPlayStartMs = performance.now(); });
     const photos = () => game.page.evaluate(() => Module.pkPage.photos.names().length);
     let frameAfterPhotoMs = null;
     let stroke = null;
