@@ -30,19 +30,27 @@ PixelArea pixelAreaOf(Rect area, Size canvas) {
             clamped(canvas.height - area.minY(), height)};
 }
 
+std::string photoFile(const std::string& name) {
+    return kPhotoPrefix + name;
+}
+
+std::string photoShownBy(const std::string& file) {
+    return file.compare(0, kPhotoPrefix.size(), kPhotoPrefix) == 0 ? file.substr(kPhotoPrefix.size()) : "";
+}
+
 std::vector<std::string> keptPhotos() {
     return Engine::get().services().photoNames();
 }
 
 void forgetDroppedPhotos() {
     std::vector<std::string> kept;
-    for (const std::string& name : keptPhotos()) kept.push_back(kPhotoPrefix + name);
+    for (const std::string& name : keptPhotos()) kept.push_back(photoFile(name));
     Engine::get().textures().forgetExcept(kPhotoPrefix, kept);
 }
 
 std::string loadPhoto(const std::string& name) {
     Engine& engine = Engine::get();
-    const std::string file = kPhotoPrefix + name;
+    const std::string file = photoFile(name);
     if (engine.textures().contains(file)) return file;
     // The host may still hold the pixels of a photo it has just kept; otherwise its file is read.
     Texture texture;

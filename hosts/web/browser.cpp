@@ -51,6 +51,8 @@ EM_JS(char*, pk_keep_photo, (const std::uint8_t* rgba, int width, int height), {
     const name = Module.pkPage.photos.keep(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
     return Module.pkPage.cString(name);
 });
+EM_JS(char*, pk_keep_drawn_photo, (int width, int height),
+      { return Module.pkPage.cString(Module.pkPage.photos.keepDrawn(width, height)); });
 EM_JS(char*, pk_photo_names, (), { return Module.pkPage.cString(Module.pkPage.photos.names().join('\n')); });
 EM_JS(std::uint8_t*, pk_read_photo, (const char* name, int* size), {
     const bytes = Module.pkPage.photos.read(UTF8ToString(name));
@@ -143,6 +145,10 @@ void reportCannotStart(const std::string& reason, bool canDraw) {
 
 std::string keepPhoto(const std::uint8_t* rgba, int width, int height) {
     return takeString(pk_keep_photo(rgba, width, height));
+}
+
+std::string keepDrawnPhoto(int width, int height) {
+    return takeString(pk_keep_drawn_photo(width, height));
 }
 
 std::vector<std::string> photoNames() {

@@ -50,6 +50,10 @@ void reportCannotStart(const std::string& reason, bool canDraw);
 // The child's photos, kept by the page in IndexedDB (and in memory, so the game reads them at once).
 // Keeps straight RGBA rows from the top as the next photo, encoded as PNG; its name, or "".
 std::string keepPhoto(const std::uint8_t* rgba, int width, int height);
+// Keeps what the bound read framebuffer holds from (0, 0) to (`width`, `height`), rows from the top, as
+// the next photo: the pixels are read back without waiting for the GPU and encoded on later frames
+// (the page still answers readPhoto for it at once). Its name, or "".
+std::string keepDrawnPhoto(int width, int height);
 // The kept photos' names, oldest first.
 std::vector<std::string> photoNames();
 // The PNG bytes of a kept photo; false when the page has none of that name.

@@ -10,8 +10,6 @@
 
 namespace web {
 
-namespace {
-
 GLuint newTexture() {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -22,6 +20,8 @@ GLuint newTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
+
+namespace {
 
 // Premultiplied texels blend without dark fringes where transparent edges are filtered.
 GLuint uploadPremultiplied(const std::uint8_t* rgba, int width, int height) {

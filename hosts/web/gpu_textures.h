@@ -15,6 +15,9 @@
 
 namespace web {
 
+// A fresh texture, bound, filtered linearly and clamped at its edges, as the renderer's pictures are.
+GLuint newTexture();
+
 // A label's text as a white texture, to be tinted by the label's colour.
 struct TextTexture {
     GLuint texture = 0;

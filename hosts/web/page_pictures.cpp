@@ -1,10 +1,13 @@
 #include "hosts/web/page_pictures.h"
 
 #include <emscripten.h>
+#include <engine/photo.h>
 
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "hosts/web/browser.h"
 
 // The bodies call into Module.pkPictures, defined by page/pictures.js.
 
@@ -17,6 +20,8 @@ EM_JS(int, pk_take_picture, (const char* file, float density, int* size), {
 });
 EM_JS(int, pk_picture_texture, (const char* file, int dense),
       { return Module.pkPictures.textureOf(UTF8ToString(file), !!dense); });
+EM_JS(void, pk_adopt_picture, (const char* file, unsigned texture, int width, int height),
+      { Module.pkPictures.adopt(UTF8ToString(file), texture, width, height); });
 EM_JS(void, pk_release_picture, (const char* file, int dense),
       { Module.pkPictures.release(UTF8ToString(file), !!dense); });
 
@@ -50,13 +55,25 @@ int pageTexture(const engine::Texture& texture) {
 }
 
 engine::Texture decodedHere(const engine::Texture& texture) {
-    const std::string file = std::string(kAssetsFolder) + (texture.density >= 2.0f ? "@2x/" : "") + texture.name;
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // A photo the game drew on the GPU comes back from the file the page keeps of it.
+    const std::string photo = engine::photoShownBy(texture.name);
+    std::vector<std::uint8_t> bytes;
+    if (!photo.empty()) {
+        readPhoto(photo, bytes);
+    } else {
+        const std::string file = std::string(kAssetsFolder) + (texture.density >= 2.0f ? "@2x/" : "") + texture.name;
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     engine::Texture decoded;
     std::string ignored;
-    if (!engine::decodePng(bytes, decoded, ignored)) return {};
+    const engine::PictureKind kind = photo.empty() ? engine::PictureKind::Asset : engine::PictureKind::Photo;
+    if (!engine::decodePng(bytes, decoded, ignored, kind)) return {};
     return decoded;
+}
+
+void adoptPagePicture(const std::string& file, unsigned texture, int width, int height) {
+    pk_adopt_picture(file.c_str(), texture, width, height);
 }
 
 void releasePagePicture(const std::string& name, bool dense) {

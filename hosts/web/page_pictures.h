@@ -25,6 +25,9 @@ int pageTexture(const engine::Texture& texture);
 // `texture` as the game decodes it from its file itself, with its texels; none (and no error: the cache
 // reported it when it took the page's) when that fails.
 engine::Texture decodedHere(const engine::Texture& texture);
+// The page holds `texture` (a GL name, `width` x `height`) as the picture `file`, as if it had decoded
+// it: the renderer draws with it and releasePagePicture lets it go.
+void adoptPagePicture(const std::string& file, unsigned texture, int width, int height);
 // The page's picture `name` (of the dense set when `dense`) and its texture go: the cache dropped it.
 void releasePagePicture(const std::string& name, bool dense);
 

@@ -9,6 +9,8 @@
 
 #include "hosts/web/browser.h"
 #include "hosts/web/gl_renderer.h"
+#include "hosts/web/gpu_textures.h"
+#include "hosts/web/page_pictures.h"
 
 namespace web {
 
@@ -70,66 +72,105 @@ void WebHost::openURL(const std::string& text) {
 
 namespace {
 
-// Draws `shot` into a framebuffer of its own with a renderer of its own (its textures go with it), so the
-// frame on screen and its renderer are left as they were; the area's rows, from the top.
-bool drawPhoto(const engine::PhotoShot& shot, std::vector<std::uint8_t>& rgba, int& width, int& height,
-               std::string& error) {
-    if (emscripten_webgl_get_current_context() == 0) {
-        error = "the drawing surface is gone";
-        return false;
-    }
+// The photo's square in the canvas's pixels, WebGL's way up (rows from the bottom).
+struct GlArea {
+    int left = 0, bottom = 0, width = 0, height = 0;
+};
+
+GlArea glAreaOf(const engine::PhotoShot& shot) {
     const int canvasWidth = static_cast<int>(shot.canvas.width), canvasHeight = static_cast<int>(shot.canvas.height);
     const int left = std::clamp(static_cast<int>(std::lround(shot.area.minX())), 0, canvasWidth);
     const int right = std::clamp(static_cast<int>(std::lround(shot.area.maxX())), 0, canvasWidth);
     const int bottom = std::clamp(static_cast<int>(std::lround(shot.area.minY())), 0, canvasHeight);
     const int top = std::clamp(static_cast<int>(std::lround(shot.area.maxY())), 0, canvasHeight);
-    width = right - left;
-    height = top - bottom;
-    if (width <= 0 || height <= 0) {
-        error = "the area lies off the canvas";
-        return false;
-    }
-    GLuint target = 0, framebuffer = 0;
-    glGenTextures(1, &target);
-    glBindTexture(GL_TEXTURE_2D, target);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, canvasWidth, canvasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return {left, bottom, right - left, top - bottom};
+}
+
+GLuint newTarget(int width, int height) {
+    const GLuint texture = newTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+GLuint framebufferOf(GLuint texture) {
+    GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return framebuffer;
+}
+
+// Draws `shot` with a renderer of its own (its textures go with it), so the frame on screen and its
+// renderer are left as they were, only inside the square, then copies the square, rows from the top as a
+// picture's texels are, into `photo` and hands it to the page to keep. The photo's name, or "".
+std::string drawAndKeep(const engine::PhotoShot& shot, const GlArea& area, GLuint photo, std::string& error) {
+    const int canvasWidth = static_cast<int>(shot.canvas.width), canvasHeight = static_cast<int>(shot.canvas.height);
+    const GLuint whole = newTarget(canvasWidth, canvasHeight);
+    const GLuint drawn = framebufferOf(whole);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const GLuint cut = framebufferOf(photo);
+    complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    std::string name;
     if (complete) {
+        glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.left, area.bottom, area.width, area.height);
         GlRenderer renderer(shot.canvas);
         renderer.draw(shot.frame, canvasWidth, canvasHeight);
-        // WebGL reads rows from the bottom, as the canvas counts y.
-        std::vector<std::uint8_t> upward(static_cast<std::size_t>(width) * height * 4);
-        glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upward.data());
-        rgba.resize(upward.size());
-        const std::size_t row = static_cast<std::size_t>(width) * 4;
-        for (int y = 0; y < height; ++y) {
-            std::copy_n(&upward[static_cast<std::size_t>(height - 1 - y) * row], row,
-                        &rgba[static_cast<std::size_t>(y) * row]);
-        }
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cut);
+        // Upside down: the top row of the square lands in the texture's first row.
+        glBlitFramebuffer(area.left, area.bottom, area.left + area.width, area.bottom + area.height, 0, area.height,
+                          area.width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, cut);
+        name = web::keepDrawnPhoto(area.width, area.height);
+        if (name.empty()) error = "the page could not keep it";
+    } else {
+        error = "no framebuffer to draw it in";
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &target);
-    if (!complete) error = "no framebuffer to draw it in";
-    return complete;
+    glDeleteFramebuffers(1, &cut);
+    glDeleteFramebuffers(1, &drawn);
+    glDeleteTextures(1, &whole);
+    return name;
 }
 
 }  // namespace
 
 std::string WebHost::keepPhoto(const engine::PhotoShot& shot) {
-    std::vector<std::uint8_t> rgba;
-    int width = 0, height = 0;
+    // A photo the game never showed (it shows each at once) is not held for it.
+    if (!shownNext_.name.empty()) releasePagePicture(engine::photoFile(shownNext_.name), false);
+    shownNext_ = {};
+    if (emscripten_webgl_get_current_context() == 0) {
+        error("cannot take a photo: the drawing surface is gone");
+        return "";
+    }
+    const GlArea area = glAreaOf(shot);
+    if (area.width <= 0 || area.height <= 0) {
+        error("cannot take a photo: the area lies off the canvas");
+        return "";
+    }
+    const GLuint photo = newTarget(area.width, area.height);
     std::string reason;
-    if (!drawPhoto(shot, rgba, width, height, reason)) {
+    const std::string name = drawAndKeep(shot, area, photo, reason);
+    if (name.empty()) {
+        glDeleteTextures(1, &photo);
         error("cannot take a photo: " + reason);
         return "";
     }
-    const std::string name = web::keepPhoto(rgba.data(), width, height);
-    if (name.empty()) error("cannot keep a photo: the page could not encode it");
+    adoptPagePicture(engine::photoFile(name), photo, area.width, area.height);
+    shownNext_ = {name, area.width, area.height};
     return name;
+}
+
+bool WebHost::photoPicture(const std::string& name, engine::Texture& picture) {
+    if (name.empty() || name != shownNext_.name) return false;
+    // No texels here: the renderer draws with the page's texture of it (page_pictures.h).
+    picture.width = shownNext_.width;
+    picture.height = shownNext_.height;
+    shownNext_ = {};
+    return true;
 }
 
 std::vector<std::string> WebHost::photoNames() {

@@ -33,13 +33,22 @@ public:
     void platformLog(const std::string& priority, const std::string& tag, const std::string& text) override;
     void error(const std::string& sentence) override;
     void openURL(const std::string& text) override;
-    // Drawn with WebGL into a picture of its own and kept by the page in IndexedDB.
+    // Drawn with WebGL into a texture of its own, which the game shows at once (photoPicture); the page
+    // reads its pixels back on later frames and keeps it in IndexedDB.
     std::string keepPhoto(const engine::PhotoShot& shot) override;
     std::vector<std::string> photoNames() override;
     bool readPhoto(const std::string& name, std::vector<std::uint8_t>& png, std::string& error) override;
+    bool photoPicture(const std::string& name, engine::Texture& picture) override;
 
 private:
+    // The photo just drawn, whose texture the page holds for the game to show.
+    struct DrawnPhoto {
+        std::string name;
+        int width = 0;
+        int height = 0;
+    };
     files::FileAssetReader assets_;
+    DrawnPhoto shownNext_;
 };
 
 }  // namespace web

@@ -6,6 +6,7 @@ const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const {PNG} = require('pngjs');
 const {openGameForSuite} = require('./harness');
 
 const kAssemblyScript = path.join(__dirname, '..', '..', 'replays', 'assembly.replay');
@@ -143,5 +144,27 @@ test('the first photo kept asks the browser, once, to keep the store', async () 
     });
     await suite.game.page.waitForFunction(() => Module.pkPage.photos.pending === 0, null, {polling: 50});
     assert.equal(await suite.game.page.evaluate(() => window.persistAsked), 1);
+    await seedStore([]);
+});
+
+test('a drawn photo asked for at once has the pixels of one read back on later frames', async () => {
+    await suite.game.open(suite.site.origin);
+    const errorsBefore = suite.game.errors.length;
+    const [early, late] = await suite.game.page.evaluate(() => {
+        // The frame just drawn is still in the drawing buffer within this task.
+        Module._pk_test_advance(1);
+        const photos = Module.pkPage.photos;
+        const names = [photos.keepDrawn(96, 64), photos.keepDrawn(96, 64)];
+        photos.read(names[0]);
+        return names;
+    });
+    await suite.game.page.waitForFunction(() => Module.pkPage.photos.pending === 0, null, {polling: 50});
+    const [earlyPng, latePng] = await suite.game.page.evaluate(
+        (names) => names.map((name) => [...Module.pkPage.photos.read(name)]), [early, late]);
+    const [a, b] = [earlyPng, latePng].map((bytes) => PNG.sync.read(Buffer.from(bytes)));
+    assert.deepEqual([a.width, a.height, b.width, b.height], [96, 64, 96, 64]);
+    assert.ok(a.data.equals(b.data));
+    assert.ok(a.data.some((value, i) => i % 4 !== 3 && value !== a.data[0]), 'the frame was drawn into the photo');
+    assert.deepEqual(suite.game.errors.slice(errorsBefore), []);
     await seedStore([]);
 });

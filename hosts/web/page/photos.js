@@ -22,10 +22,74 @@ function byNumber(a, b) {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
+// How often a photo's read-back is looked for: about once a frame.
+const kPollMs = 16;
+
+function canvasOf(rgba, width, height) {
+    const picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    const g = picture.getContext('2d');
+    if (!g) return null;
+    g.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    return picture;
+}
+// Straight RGBA rows from the top as a PNG, encoded now; null when the page cannot.
+function encodeNow(rgba, width, height) {
+    const picture = canvasOf(rgba, width, height);
+    if (!picture) return null;
+    const encoded = atob(picture.toDataURL('image/png').split(',')[1]);
+    // A plain loop: Uint8Array.from with a mapping function took 15-25 ms of the finale's frame.
+    const png = new Uint8Array(encoded.length);
+    for (let i = 0; i < encoded.length; ++i) png[i] = encoded.charCodeAt(i);
+    return png;
+}
+// The same by the browser's encoder, which does not hold up the page's thread; null when it cannot.
+function encodeLater(rgba, width, height) {
+    const picture = canvasOf(rgba, width, height);
+    if (!picture) return Promise.resolve(null);
+    return new Promise((resolve) => picture.toBlob(resolve, 'image/png'))
+        .then((blob) => (blob ? blob.arrayBuffer() : null))
+        .then((bytes) => (bytes ? new Uint8Array(bytes) : null), () => null);
+}
+// The bound read framebuffer's pixels, copied by the GPU into a buffer of their own, with a fence that
+// says when they are there.
+function readBack(width, height) {
+    const gl = GLctx;
+    const buffer = gl.createBuffer();
+    gl.bindBuffer(gl.PIXEL_PACK_BUFFER, buffer);
+    gl.bufferData(gl.PIXEL_PACK_BUFFER, width * height * 4, gl.STREAM_READ);
+    gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, 0);
+    gl.bindBuffer(gl.PIXEL_PACK_BUFFER, null);
+    const fence = gl.fenceSync(gl.SYNC_GPU_COMMANDS_COMPLETE, 0);
+    gl.flush();
+    return {buffer, fence, width, height, rgba: null, done: false};
+}
+function letGo(reading) {
+    if (!reading.buffer) return;
+    GLctx.deleteBuffer(reading.buffer);
+    GLctx.deleteSync(reading.fence);
+    reading.buffer = null;
+    reading.fence = null;
+}
+// A read-back's pixels, waiting for the GPU if it has not finished; null when they went with a lost
+// drawing surface.
+function pixelsOf(reading) {
+    if (reading.buffer && !GLctx.isContextLost()) {
+        const gl = GLctx;
+        reading.rgba = new Uint8Array(reading.width * reading.height * 4);
+        gl.bindBuffer(gl.PIXEL_PACK_BUFFER, reading.buffer);
+        gl.getBufferSubData(gl.PIXEL_PACK_BUFFER, 0, reading.rgba);
+        gl.bindBuffer(gl.PIXEL_PACK_BUFFER, null);
+    }
+    letGo(reading);
+    return reading.rgba;
+}
+
 const photos = {
     kept: new Map(),
     db: null,
-    // Writes not yet done: a page that closes now may lose them.
+    // Read-backs and writes not yet done: a page that closes now may lose them.
     pending: 0,
     // Why the photos last only as long as the page, or '' while the store keeps them.
     notKeptReason: '',
@@ -133,22 +197,65 @@ const photos = {
             console.error('cannot keep a photo: every photo number is taken');
             return '';
         }
-        const picture = document.createElement('canvas');
-        picture.width = width;
-        picture.height = height;
-        const g = picture.getContext('2d');
-        if (!g) return '';
-        g.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-        const encoded = atob(picture.toDataURL('image/png').split(',')[1]);
-        // A plain loop: Uint8Array.from with a mapping function took 15-25 ms of the finale's frame.
-        const png = new Uint8Array(encoded.length);
-        for (let i = 0; i < encoded.length; ++i) png[i] = encoded.charCodeAt(i);
+        const png = encodeNow(rgba, width, height);
+        if (!png) return '';
         photos.kept.set(name, png);
         photos.store((shelf) => shelf.put(png, name));
         photos.dropOldest();
         return name;
     },
-    read(name) { return photos.kept.get(name) || null; },
+    // Keeps what the bound read framebuffer holds, `width` x `height`, as the next photo, without
+    // waiting for the GPU: its pixels are read back into a buffer and looked for on later frames.
+    keepDrawn(width, height) {
+        const name = photos.nextName();
+        if (!name) {
+            console.error('cannot keep a photo: every photo number is taken');
+            return '';
+        }
+        const reading = readBack(width, height);
+        photos.pending += 1;
+        photos.kept.set(name, reading);
+        photos.dropOldest();
+        photos.awaitPixels(name, reading);
+        return name;
+    },
+    awaitPixels(name, reading) {
+        setTimeout(() => {
+            if (photos.kept.get(name) !== reading) return photos.settle(name, reading, null);
+            const gl = GLctx;
+            if (!gl.isContextLost() && gl.getSyncParameter(reading.fence, gl.SYNC_STATUS) !== gl.SIGNALED) {
+                return photos.awaitPixels(name, reading);
+            }
+            const rgba = pixelsOf(reading);
+            if (!rgba) return photos.settle(name, reading, null);
+            encodeLater(rgba, reading.width, reading.height).then((png) => photos.settle(name, reading, png));
+        }, kPollMs);
+    },
+    // The read-back of `name` ends, once, with its PNG, or with none (dropped meanwhile, or it could
+    // not be made), whichever of read() and the poll comes first.
+    settle(name, reading, png) {
+        if (reading.done) return;
+        reading.done = true;
+        letGo(reading);
+        photos.pending -= 1;
+        if (photos.kept.get(name) !== reading) return;
+        if (!png) {
+            photos.kept.delete(name);
+            console.error('cannot keep photo ' + name + ': ' + (reading.rgba ? 'the page could not encode it' :
+                                                                'the drawing surface was lost'));
+            return;
+        }
+        photos.kept.set(name, png);
+        photos.store((shelf) => shelf.put(png, name));
+    },
+    read(name) {
+        const held = photos.kept.get(name);
+        if (!held || held instanceof Uint8Array) return held || null;
+        // Asked for before its pixels came back: they are waited for and encoded now.
+        const rgba = pixelsOf(held);
+        photos.settle(name, held, rgba && encodeNow(rgba, held.width, held.height));
+        return photos.kept.get(name) || null;
+    },
     // The sentence for the grown-ups' corner, or '' while the photos are kept.
     notice() { return photos.notKeptReason ? kNotKept : ''; },
 };

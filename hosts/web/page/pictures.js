@@ -148,6 +148,10 @@ const pictures = {
         if (entry.state === 'ready' && drawable()) upload(entry);
         return entry.state === 'uploaded' ? entry.name : 0;
     },
+    // A texture the game drew itself (the finale's photo), held from now on as a picture decoded here.
+    adopt(file, name, width, height) {
+        decodes.set(file, {state: 'uploaded', width, height, bitmap: null, texture: GL.textures[name], name});
+    },
     // The game dropped the picture: its texture goes, and the game decodes it itself if it is asked
     // for again.
     release(file, dense) {
