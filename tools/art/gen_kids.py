@@ -210,8 +210,8 @@ POSES = {
     "Rare": ("hearts", "none", "grin", "clasp", "hearts", True),
 }
 
-IMAGES = [(f"Kid_{name}_{pose}.png", W, H, lambda kid=kid, spec=spec: kid_picture(kid, spec))
-          for name, kid in KIDS.items() for pose, spec in POSES.items()]
+IMAGES = [(f"Kid_{name}_{pose}.png", W, H, lambda kid=kid, look=look: kid_picture(kid, look))
+          for name, kid in KIDS.items() for pose, look in POSES.items()]
 
 
 if __name__ == "__main__":
