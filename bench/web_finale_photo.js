@@ -12,6 +12,7 @@ const path = require('node:path');
 
 process.env.PK_SITE_DIR = process.env.PK_SITE_DIR || path.resolve(process.argv[2] || 'build-web/site-test');
 const {siteDir, serve, launchBrowser, newGamePage} = require('../tests/web/harness.js');
+const {median} = require('./median.js');
 
 const kRuns = Number(process.argv[3] || 5);
 const kOutDir = process.argv[4];
@@ -81,11 +82,6 @@ async function oneRun(browser, origin, density, out) {
     if (frameAfterPhotoMs === null) throw new Error('no tap took a photo');
     await game.page.close();
     return {touchMs: figures[0], frameAfterPhotoMs, longestTaskMs: figures[1]};
-}
-
-function median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[sorted.length >> 1];
 }
 
 (async () => {

@@ -12,6 +12,7 @@ const path = require('node:path');
 
 process.env.PK_SITE_DIR = process.env.PK_SITE_DIR || path.resolve(process.argv[2] || 'build-web/site-test');
 const {siteDir, serve, launchBrowser, newGamePage} = require('../tests/web/harness.js');
+const {median} = require('./median.js');
 
 const kRuns = Number(process.argv[3] || 5);
 const kGpuCompositing = process.argv[4] === 'gpu';
@@ -52,11 +53,6 @@ async function oneRun(browser, origin, density) {
     if (game.errors.length > 0) throw new Error('the page reported: ' + game.errors.join('; '));
     await game.page.close();
     return {steps, longestTaskMs, heapMB};
-}
-
-function median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[sorted.length >> 1];
 }
 
 (async () => {
